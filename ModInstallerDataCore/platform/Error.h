@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <stdexcept>
+
+/// The base of every exception that this program throws.
+class Error : public std::runtime_error
+{
+public:
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+/// The operating system refused something: a missing file, a full disk, a program that does not start.
+class IoError : public Error
+{
+public:
+    using Error::Error;
+};
+
+/// Bytes or text do not follow their format.
+class FormatError : public Error
+{
+public:
+    using Error::Error;
+};
+
+/// Type and message of an exception, for the log. By default the one being handled.
+QString ExceptionText(const std::exception_ptr& exception = std::current_exception());

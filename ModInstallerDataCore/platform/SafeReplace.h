@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ModInstallerDataCore/platform/Files.h"
+
+#include <QFile>
+
+namespace Platform
+{
+/// Writes a file beside its target and puts it in place on `Commit`, so that a kill or a full disk leaves the old file
+/// or the new one. The old file's permissions are kept. Without `Commit` nothing changes. Failures throw `IoError`.
+class FileReplacement
+{
+public:
+    /// The target's folder must exist.
+    explicit FileReplacement(const QString& path);
+    ~FileReplacement();
+    Q_DISABLE_COPY_MOVE(FileReplacement)
+
+    void Write(QByteArrayView bytes);
+
+    /// Writes the next `length` bytes of `source`.
+    void WriteFrom(QIODevice& source, qint64 length);
+
+    /// For writers that have to seek. They must check their own writes.
+    QFile& Device() { return file; }
+
+    void SetPermissions(QFile::Permissions permissions);
+    void SetModificationTime(const QDateTime& time) { modificationTime = time; }
+
+    void Commit();
+
+private:
+    QString target;
+    QFile file;
+    QDateTime modificationTime;
+    bool committed = false;
+};
+
+enum class Access
+{
+    /// The permissions of the file that is replaced, else those of any new file.
+    Usual,
+    /// Only this user may read or write it.
+    OwnerOnly
+};
+
+void ReplaceFile(const QString& path, QByteArrayView bytes, Access access = Access::Usual);
+
+/// Replaces `target` by a copy of `source` with its permissions and modification time.
+void CopyFileOver(const QString& source, const QString& target);
+
+/// Moves a file, also to another file system. An existing target goes only once the new one is in place.
+void MoveFileOver(const QString& source, const QString& target);
+
+/// Removes the half-written files that a killed process left in the folder. Those of a live process stay.
+void RemoveUnfinishedReplacements(const QString& folder, Depth depth = Depth::TopOnly);
+} // namespace Platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QMarginsF>
+#include <QStringList>
+
+class QAbstractItemModel;
+class QImage;
+class QQuickItem;
+class QUrl;
+
+/// What C++ does to the named controls of a layout; docs/windows.md lists the properties and signals behind it.
+/// Not every edition has every control, so a null control is ignored, and reads as hidden and empty.
+namespace Ui
+{
+/// The caption of a button or label, or the content of a text box.
+void SetText(QQuickItem* control, const QString& text);
+QString Text(const QQuickItem* control);
+
+/// A button's help key, or a text box's placeholder.
+void SetTag(QQuickItem* control, const QString& tag);
+QString Tag(const QQuickItem* control);
+
+/// The control's own flag, whatever its parents' are.
+void SetShown(QQuickItem* control, bool shown);
+bool IsShown(const QQuickItem* control);
+
+void SetEnabled(QQuickItem* control, bool enabled);
+
+/// Raises `clicked` as the mouse would, whether the control is enabled or not.
+void Click(QQuickItem* control);
+
+/// The list does not take ownership.
+void SetModel(QQuickItem* list, QAbstractItemModel* model);
+
+/// Replaces the control's style class; empty for none.
+void SetStyleClass(QQuickItem* control, const QString& styleClass);
+
+/// What the placement rule works from.
+void SetMargin(QQuickItem* control, const QMarginsF& margin);
+void SetWidth(QQuickItem* control, qreal width);
+void SetHeight(QQuickItem* control, qreal height);
+
+/// Shows a picture file or resource.
+void SetSource(QQuickItem* picture, const QUrl& source);
+} // namespace Ui

@@ -1,0 +1,17 @@
+# Every library comes from the Debian packages named in scripts/packages.txt.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Test)
+find_package(QCoro6 REQUIRED COMPONENTS Core)
+find_package(OpenSSL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(CURL REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(Archive REQUIRED IMPORTED_TARGET libarchive)
+pkg_check_modules(Lz4 REQUIRED IMPORTED_TARGET liblz4)
+pkg_check_modules(Lzo REQUIRED IMPORTED_TARGET lzo2)
+pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)

@@ -1,0 +1,11 @@
+# Sets `variable` to every C++ file below the given folders, so that a new file needs no entry in a list.
+function(korvath_sources variable)
+    set(patterns)
+    foreach(folder IN LISTS ARGN)
+        cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+        list(APPEND patterns ${folder}/*.cpp ${folder}/*.h)
+    endforeach()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(TRANSFORM sources REPLACE "//" "/")
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()

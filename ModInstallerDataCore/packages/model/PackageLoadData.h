@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+/// Where the bytes of a package file lie.
+struct PackageLoadData
+{
+    /// A file outside the package folder.
+    static PackageLoadData AtPath(const QString& path) { return {.FileName = path, .IsFullPath = true}; }
+
+    /// The file in the package folder, or the package's own file name inside its modpack.
+    QString FileName;
+    /// Relative to the program folder: the package folder, or the modpack file.
+    QString Directory;
+
+    bool InModpack = false;
+    /// The package's window inside the modpack, and the MD5 that the modpack claims for it.
+    qint64 Offset = 0;
+    qint64 Length = 0;
+    QByteArray Md5;
+
+    /// `FileName` is a full path.
+    bool IsFullPath = false;
+
+    /// The file to open: the package itself or its modpack.
+    QString Path() const;
+
+    bool operator==(const PackageLoadData&) const = default;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ModInstallerDataCore/packages/model/Package.h"
+
+#include <atomic>
+#include <mutex>
+
+/// Edits the game's binary object files for the packages that target them, and keeps what went wrong for the message.
+/// Several threads may work on different files at once; the two result fields are for reading afterwards.
+class ReplacerEngine
+{
+public:
+    struct Edit
+    {
+        const Package* Owner;
+        const PkgReplace* Replace;
+    };
+
+    struct Failure
+    {
+        QString PackageName;
+        QString GameFile;
+    };
+
+    /// The file after all `edits`, in their order and with their option markers filled in. None when cancelled, or
+    /// after a failure, which is then logged and kept in one of the two fields.
+    std::optional<QByteArray> ReplacePackage_ProccessOnFile(const QString& gameFile, QByteArrayView original,
+                                                            const std::vector<Edit>& edits,
+                                                            const std::atomic<bool>& cancelled);
+
+    /// For a file or a byte pattern that is found nowhere. The first error stays.
+    void ReportError(const Package& package, const QString& gameFile, const QString& reason);
+
+    void ClearResults();
+
+    /// Package names, possibly repeated.
+    QStringList DuplicateIdPackages;
+    std::optional<Failure> ReplaceError;
+
+private:
+    std::mutex resultsMutex;
+};

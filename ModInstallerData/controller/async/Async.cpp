@@ -1,9 +1,11 @@
 #include "ModInstallerData/controller/async/Async.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroTimer>
 #include <QThreadPool>
 #include <QTimer>
+
+#include <atomic>
+#include <list>
 
 namespace
 {
@@ -20,17 +22,65 @@ QThreadPool& Pool()
     return *pool;
 }
 
-struct PoolAwaiter
+std::atomic<bool> abandoning = false;
+
+/// A suspended coroutine, to be resumed on the UI thread unless it has been abandoned by then.
+class Suspension
+{
+public:
+    explicit Suspension(std::coroutine_handle<> handle) : entry(Entries().insert(Entries().end(), {handle})) {}
+
+    void Resume() const
+    {
+        if (entry->Abandoned)
+            return;
+        const auto handle = entry->Handle;
+        Entries().erase(entry);
+        handle.resume();
+    }
+
+    static void AbandonAll()
+    {
+        for (Entry& entry : Entries())
+            entry.Abandoned = true;
+    }
+
+private:
+    struct Entry
+    {
+        std::coroutine_handle<> Handle;
+        bool Abandoned = false;
+    };
+
+    /// An abandoned coroutine stays here for good: destroying it would run destructors that reach for its dead owner.
+    static std::list<Entry>& Entries()
+    {
+        static auto* const entries = new std::list<Entry>;
+        return *entries;
+    }
+
+    std::list<Entry>::iterator entry;
+};
+
+struct DelayAwaiter : std::suspend_always
+{
+    std::chrono::milliseconds Duration;
+
+    void await_suspend(std::coroutine_handle<> handle) const
+    {
+        QTimer::singleShot(Duration, Qt::PreciseTimer, QCoreApplication::instance(),
+                           [waiting = Suspension(handle)] { waiting.Resume(); });
+    }
+};
+
+struct PoolAwaiter : std::suspend_always
 {
     std::function<void()>* Work;
     std::exception_ptr* Failure;
 
-    bool await_ready() const { return false; }
-    void await_resume() const {}
-
-    void await_suspend(std::coroutine_handle<> waiting) const
+    void await_suspend(std::coroutine_handle<> handle) const
     {
-        Pool().start([work = Work, failure = Failure, waiting] {
+        Pool().start([work = Work, failure = Failure, waiting = Suspension(handle)] {
             try
             {
                 (*work)();
@@ -41,7 +91,7 @@ struct PoolAwaiter
             }
             if (auto* application = QCoreApplication::instance())
                 QMetaObject::invokeMethod(
-                    application, [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+                    application, [waiting] { waiting.Resume(); }, Qt::QueuedConnection);
         });
     }
 };
@@ -67,18 +117,27 @@ void StartHandler(QCoro::Task<> task)
 
 QCoro::Task<> Delay(std::chrono::milliseconds duration)
 {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.start(duration);
-    co_await timer;
+    co_await DelayAwaiter{{}, duration};
 }
 
 QCoro::Task<> RunOnPool(std::function<void()> work)
 {
     std::exception_ptr failure;
-    PoolAwaiter awaiter{&work, &failure};
+    PoolAwaiter awaiter{{}, &work, &failure};
     co_await awaiter;
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void AbandonTasks()
+{
+    abandoning = true;
+    Pool().waitForDone();
+    abandoning = false;
+    Suspension::AbandonAll();
+}
+
+bool AreTasksAbandoned()
+{
+    return abandoning;
 }

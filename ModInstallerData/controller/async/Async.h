@@ -22,6 +22,13 @@ QCoro::Task<> Delay(std::chrono::milliseconds duration);
 /// Runs `work` on a pool thread and resumes on the UI thread, where an exception of the work is rethrown as it was.
 QCoro::Task<> RunOnPool(std::function<void()> work);
 
+/// For an owner of tasks that ends before the process does: waits for the work on the pool, then sees to it that
+/// whatever waits for a `Delay` or for such work never resumes.
+void AbandonTasks();
+
+/// True while `AbandonTasks` waits. Work that loops or sleeps for long should look, and stop.
+bool AreTasksAbandoned();
+
 /// `RunOnPool` for work of any result.
 template <typename Work>
 QCoro::Task<std::invoke_result_t<Work&>> RunInBackground(Work work)

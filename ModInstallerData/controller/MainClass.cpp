@@ -1,0 +1,1 @@
+#include "ModInstallerData/controller/MainClass.h"

@@ -1,0 +1,229 @@
+#pragma once
+
+#include "ModInstallerData/controller/conversation/DialogDelegates.h"
+#include "ModInstallerData/controller/conversation/SharedText.h"
+#include "ModInstallerData/controller/lists/Category.h"
+#include "ModInstallerData/controller/lists/ListButton.h"
+#include "ModInstallerData/controller/lists/PackageOptionUI.h"
+#include "ModInstallerData/controller/settings/Preferences.h"
+#include "ModInstallerData/controller/texts/Languages.h"
+#include "ModInstallerData/controller/window/MainControls.h"
+#include "ModInstallerDataCore/formats/Arguments.h"
+#include "ModInstallerDataCore/formats/GameType.h"
+
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
+class CoreClass;
+class FirstRunPanel;
+class Package;
+class SettingsWriter;
+struct Settings;
+
+/// The controller behind an edition window. It is a front: each section below has a source file of its own, whose
+/// operations hold the conversation with the user and leave the work to classes that know no window.
+/// Everything runs on the UI thread unless it says otherwise.
+class MainClass : public QObject, public Preferences
+{
+public:
+    // ---- Start and close: MainClass.cpp ----
+
+    /// A failure is logged and ends the process.
+    MainClass(GameType game, const MainControls& controls, DialogDelegates dialogs, Arguments commandLine);
+    /// Cancels background work and waits for it; operations that are under way never continue.
+    /// The program itself ends without this.
+    ~MainClass() override;
+
+    /// Locates and verifies the game, then loads everything that the window shows.
+    QCoro::Task<> InitWindow(QQuickItem* wikiList);
+    /// Saves what the mode has to save. The process may end once this has completed.
+    QCoro::Task<> CloseWindow();
+
+    const MainControls Controls;
+    const Arguments CommandLine;
+    std::unique_ptr<CoreClass> Core;
+
+    /// With a trailing separator, like `BackupsFolder`, which is relative to the program folder.
+    QString TempFolder;
+    static inline const QString BackupsFolder = QStringLiteral("Backups\\");
+    /// The name of this start's folder among the backups.
+    QString StartStamp;
+
+    bool SavesOnlyMode = false;
+    bool ScriptsOnlyMode = false;
+    /// False during a long operation, which the package list must not be reloaded under.
+    bool Idle = true;
+
+private:
+    void Init(GameType game);
+    QCoro::Task<> OpenCommandLineFiles();
+
+    // ---- Talking to the user: conversation/Conversation.cpp ----
+    // GCC 12 cannot take a braced list in a co_await expression, so give a `LangRepl` a name first.
+
+public:
+    /// A message with an OK button; completes when it has been closed.
+    QCoro::Task<> Tell(Text title, Text text, const LangRepl& replacements = {});
+    /// A question; true for yes.
+    QCoro::Task<bool> Ask(Text title, Text text, const LangRepl& replacements = {}, Text yes = Text::Yes);
+    QCoro::Task<InputAnswer> AskForText(Text title, Text text, const LangRepl& replacements = {});
+
+    /// The texts of a loading dialog's cancel button, which sets `CoreClass::UserCancelled`.
+    struct CancelTexts
+    {
+        Text Button;
+        Text TitleAfterwards;
+        Text TextAfterwards;
+    };
+
+    /// These complete once the dialog is open. It stays until `HideDialog`.
+    QCoro::Task<> ShowLoading(Text title, Text text);
+    QCoro::Task<> ShowLoading(Text title, Text text, const CancelTexts& cancel);
+    QCoro::Task<> HideDialog();
+
+    /// For a dialog that the operations above cannot express.
+    const DialogDelegates Dialogs;
+
+    // What background work and the loading dialog share. Safe from any thread.
+    static inline std::atomic<bool> LoadingDialogOpen = false;
+    /// In percent; 0 when the progress is unknown.
+    static inline std::atomic<double> LoadingProgress = 0;
+    static inline SharedText LoadingStatusText;
+
+    // ---- The settings file: settings/LoadAndSave.cpp. Its plain values are in `Preferences`. ----
+
+public:
+    /// Reads the file, loads its language and scales the window.
+    void LoadSettings(bool keepScale);
+    /// Saves the state of this moment in the background, and completes when that is on disk. Tells of a failure.
+    QCoro::Task<> SaveSettings();
+    /// Blocks until every save that was started is on disk, for whoever reads or edits the file directly.
+    void FinishSavingSettings();
+    QString SettingsPath() const;
+    /// Loads the language for the start-up window, which has no controller.
+    static void StartupWndLang();
+
+    QString SettingsBaseName;
+    /// The base name, followed by "_" and a name when a profile is in use.
+    QString SettingsName;
+
+private:
+    Settings CurrentSettings() const;
+
+    std::unique_ptr<SettingsWriter> settingsWriter;
+    /// What was read. A save writes its selection and categories back until the package list has taken them over.
+    std::shared_ptr<const Settings> settingsAwaitingList;
+
+    // ---- The first-run panel: settings/FirstRun.cpp ----
+
+public:
+    enum class FirstRunList
+    {
+        Languages,
+        Profiles
+    };
+
+    /// True when the panel is shown; otherwise the settings have been loaded.
+    bool PrepareFirstRunWindow(const FirstRunControls& panel);
+    void PrepareFirstRunWindowSelect(FirstRunList list, int index);
+    void PrepareFirstRunWindowLangDesc(FirstRunList list, int index);
+    /// Leaves the panel and loads the chosen settings.
+    void PrepareFirstRunWindowContinue(const FirstRunControls& panel);
+
+private:
+    std::unique_ptr<FirstRunPanel> firstRunPanel;
+
+    // ---- Layout and size of the window: window/Layout.cpp ----
+
+public:
+    enum class LayoutMode
+    {
+        Main = 0,
+        /// With the option area of the package `OptionsPackageIndex`.
+        Options = 1,
+        FirstRun = 2
+    };
+
+    void ChangeUI(LayoutMode mode);
+    void ScaleWindow();
+    /// Restores the window's aspect after a change of size, and remembers its height.
+    void ResizeWindow();
+    void ExpandMenuToggle(QQuickItem* button, QQuickItem* menu);
+
+    // ---- The package list: lists/PackageListView.cpp ----
+
+public:
+    /// Reloads the list. With `clearSelection` it first asks whether to drop the saved selection.
+    QCoro::Task<> LoadPackages(bool clearSelection);
+    /// Rebuilds the entries from the packages, the search text and the view.
+    void UpdateList();
+    QCoro::Task<> SearchPackages(QQuickItem* textBox);
+    /// With `onlyButton`, shows the install button or the conflict button; without, toggles the conflict view.
+    void ShowConflictingPackages(bool onlyButton);
+    QCoro::Task<> ListItemCategory(int index);
+
+    ListButtonModel PackageEntries;
+    std::vector<Category> Categories;
+    QString SearchText;
+    bool ShowConflicting = false;
+    /// The list shows the script packages in place of the others.
+    bool ScriptsPanelOpen = false;
+    QString PresetFromCommandLine;
+
+private:
+    QCoro::Task<> ReportUnusablePackages();
+
+    // ---- Selection, options and dependencies: lists/Selection.cpp ----
+
+public:
+    /// A click on the list entry with this `ButtonID`.
+    QCoro::Task<> HandlePkgSelect(QString entryId, bool doubleClick);
+    QCoro::Task<> ListItemSelect(int index);
+
+    enum class OptionStep
+    {
+        Next = 1,
+        Previous = 2
+    };
+
+    /// Fills the option area with the package's options, or hides it for a package without any.
+    void ShowPackageOptions(const Package& package);
+    QCoro::Task<> OptionChangeSelected(OptionStep step, int row);
+    /// The target of a description's "select_deps;" link.
+    QCoro::Task<> SelectDependencyPackages(QString link);
+    /// Gives every listed entry the `SelectState` of its package.
+    void RepaintPackageEntries();
+
+    PackageOptionUI OptionRows;
+    int OptionsPackageIndex = -1;
+
+    // ---- Verifying, installing and restoring: installation/Apply.cpp ----
+
+public:
+    /// Verifies the game's files and tells of any problem. True when they passed.
+    QCoro::Task<bool> VerifyPatchFiles(QStringList editList = QStringList());
+    QCoro::Task<> Pack();
+    QCoro::Task<> RestorePatchFiles();
+    /// The write test, with its message.
+    QCoro::Task<bool> WritePermission();
+
+    // ---- Finding and starting the game: installation/Game.cpp ----
+
+public:
+    /// Locates and verifies the game, and lets the user pick it when that fails or with `pickFile`.
+    QCoro::Task<> SelectPatchFile(bool pickFile);
+    QCoro::Task<> RunTheGame();
+    /// Looks whether the game runs, and enables the buttons accordingly.
+    QCoro::Task<> GameRunsTimer_Tick();
+
+    std::atomic<bool> GameRunning = false;
+
+private:
+    QCoro::Task<> DetectLaunchLocation();
+    QCoro::Task<bool> PickGame();
+    void SetGameRunning(bool running);
+
+    QTimer gamePollTimer;
+};

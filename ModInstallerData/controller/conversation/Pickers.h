@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QStringList>
+
+class QWindow;
+
+/// The desktop's file dialogs, modal to `parent`. Each gives the chosen path, or an empty one when the user declines.
+namespace Pickers
+{
+struct Request
+{
+    QString Title;
+    /// A stored path. Ignored when there is no such folder.
+    QString StartFolder;
+    /// The one kind of file on offer: its caption, and a pattern such as "*.k3p".
+    QString TypeName;
+    QString Pattern;
+    /// For saving: the name to suggest, and the ending (without its dot) for a name that is typed without one.
+    QString SuggestedName;
+    QString DefaultEnding;
+};
+
+QCoro::Task<QString> OpenFile(QWindow* parent, const Request& request);
+QCoro::Task<QString> SaveFile(QWindow* parent, const Request& request);
+QCoro::Task<QString> ChooseFolder(QWindow* parent, const Request& request);
+} // namespace Pickers

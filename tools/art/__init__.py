@@ -1,0 +1,1 @@
+"""Drawing tools for the program's pictures; see docs/artwork.md."""

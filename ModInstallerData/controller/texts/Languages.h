@@ -1,13 +1,12 @@
 #pragma once
 
 #include "ModInstallerData/controller/texts/TextIds.h"
+#include "ModInstallerDataCore/packages/model/Language.h"
 
 #include <QString>
 
 #include <utility>
 #include <vector>
-
-struct LanguageClass;
 
 /// Placeholder keys with the texts that take their place, replaced in this order.
 using LangRepl = std::vector<std::pair<QString, QString>>;

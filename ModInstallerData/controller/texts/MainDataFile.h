@@ -2,6 +2,7 @@
 
 #include "ModInstallerDataCore/formats/MIXElement.h"
 
+#include <memory>
 #include <optional>
 
 class ZipReader;
@@ -9,12 +10,14 @@ class ZipReader;
 /// "bin\ModInstaller.bin": a ZIP archive with config.xml and the language files, built from the folder data/.
 namespace MainDataFile
 {
-/// A section of config.xml, read anew; none when the document or the section is missing.
 /// A damaged file throws. A missing file ends the process, as nothing can be shown without it.
+std::unique_ptr<ZipReader> Open();
+
+/// A section of config.xml, read anew; none when the document or the section is missing.
 std::optional<MIXElement> GetConfig(const QString& section);
 
-/// The same from an archive that is open already.
-std::optional<MIXElement> GetConfig(const ZipReader& archive, const QString& section);
+/// Throws `FormatError` instead of giving none.
+MIXElement RequiredConfig(const QString& section);
 
 /// The element's own text or, when it has none, the language text whose id stands in `idAttribute`.
 /// Throws `FormatError` when it has neither.

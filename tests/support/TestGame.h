@@ -19,7 +19,7 @@ public:
 
     /// The registry and the Steam library, through which the automatic search finds the game.
     void AddPrefix() const;
-    /// Returns the profile folder. The search finds it after `AddPrefix`, except for KV2.
+    /// Returns the profile folder. The search finds it after `AddPrefix`.
     QString AddSavegames() const;
     void AddSampleMods() const;
 

@@ -19,7 +19,7 @@ struct OptionValue
 
 /// Writes a package file, for the sample mods and for tests:
 ///     PackageBuilder("Night Sky").Set("Category", "3").File(SkyFile, "<Sky/>").Save(folder + "Night Sky.k3");
-/// The first of `File`, `ExternalFile`, `Replace`, `BinaryReplace` and `Script` decides the kind of document.
+/// A document holds files, replaces, binary replaces or scripts, never two of these: use `Child` to combine them.
 class PackageBuilder
 {
 public:
@@ -58,7 +58,9 @@ public:
     QByteArray Document() const;
     /// The ZIP container.
     QByteArray ToBytes() const;
-    /// Writes the document for a ".k2", else the ZIP container. Creates the folder, and returns `path`.
+    /// What a file of that name holds: the document for ".k2", a 7z container for ".k5", else the ZIP container.
+    QByteArray BytesFor(const QString& fileName) const;
+    /// Creates the folder, and returns `path`.
     QString Save(const QString& path) const;
 
 private:

@@ -63,8 +63,8 @@ struct GameLocation
 GameLocation MakeGame(const GameContents& contents, const QString& gamesFolder, const QString& programFolder);
 
 /// Makes "prefix" in the folder of games, a Wine prefix that leads to all seven roots there, and returns its path.
-/// KV2, KV3 and KVGT are found through Steam and the others through the Covlink launcher; the launcher has an id for
-/// all but KV2, and so knows their savegames. Files that exist stay as they are.
+/// Its Steam library holds them all; the Covlink launcher, which is asked first, knows all but KV2. Files that exist
+/// stay as they are.
 QString MakePrefix(const QString& gamesFolder);
 
 /// Writes the edition's savegames where the prefix's launcher keeps them, and returns that profile folder.

@@ -42,4 +42,8 @@ void SetHeight(QQuickItem* control, qreal height);
 
 /// Shows a picture file or resource.
 void SetSource(QQuickItem* picture, const QUrl& source);
+
+/// Shows a frame of a video or of the snow in place of the picture's source; a null image returns to the source. The
+/// pixels are copied into a buffer that the picture keeps, so the caller may draw on in `frame` at once.
+void SetFrame(QQuickItem* picture, const QImage& frame);
 } // namespace Ui

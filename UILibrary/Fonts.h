@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Ui
+{
+/// Adds the fonts of Assets/Fonts.txt to the application, each under the family name that the table gives it.
+void RegisterFonts();
+} // namespace Ui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+
+class QUrl;
+
+/// Pictures for the painted items. Built-in pictures are cached; a file may change, and is read each time.
+namespace Images
+{
+/// The size in pixels, read without decoding the picture; empty when it is unreadable.
+QSize SizeOf(const QUrl& url);
+
+/// The picture scaled smoothly to `size`; null when it is unreadable.
+QImage Scaled(const QUrl& url, QSize size);
+
+/// Blurs a premultiplied ARGB image so that each pixel spreads over `radius` pixels.
+void Blur(QImage& image, int radius);
+} // namespace Images

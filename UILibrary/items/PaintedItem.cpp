@@ -1,0 +1,97 @@
+#include "UILibrary/items/PaintedItem.h"
+
+#include "UILibrary/items/Images.h"
+#include "UILibrary/items/Surface.h"
+
+#include <QPainter>
+#include <QQmlContext>
+
+PaintedItem::PaintedItem(QQuickItem* parent) : QQuickPaintedItem(parent)
+{
+    connect(this, &PaintedItem::lookChanged, this, &PaintedItem::Invalidate);
+}
+
+void PaintedItem::paint(QPainter* painter)
+{
+    if (blur <= 0)
+        return DrawMasked(*painter);
+
+    const QTransform toPixels = painter->deviceTransform();
+    QImage layer(toPixels.mapRect(boundingRect()).size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull())
+        return;
+    layer.fill(Qt::transparent);
+    QPainter layerPainter(&layer);
+    layerPainter.setTransform(toPixels);
+    DrawMasked(layerPainter);
+    layerPainter.end();
+    Images::Blur(layer, qRound(blur * toPixels.m11()));
+    painter->drawImage(boundingRect(), layer);
+}
+
+void PaintedItem::DrawMasked(QPainter& painter)
+{
+    const QRectF area = QRectF(QPointF(), size().toSize()).adjusted(blur, blur, -blur, -blur);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    Draw(painter, area);
+    if (mask.isEmpty())
+        return;
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    DrawPicture(painter, area, Resolved(mask));
+}
+
+void PaintedItem::DrawPicture(QPainter& painter, const QRectF& target, const QUrl& url)
+{
+    const QSize pixels = painter.deviceTransform().mapRect(target).size().toSize();
+    painter.drawImage(target, Images::Scaled(url, pixels));
+}
+
+qreal PaintedItem::Resolution() const
+{
+    return surface ? surface->scale() : 1;
+}
+
+void PaintedItem::Invalidate()
+{
+    setTextureSize((size() * Resolution()).toSize().expandedTo({1, 1}));
+    if (isVisible())
+        update();
+}
+
+QUrl PaintedItem::Resolved(const QUrl& url) const
+{
+    const QQmlContext* context = qmlContext(this);
+    return context && !url.isEmpty() ? context->resolvedUrl(url) : url;
+}
+
+void PaintedItem::FollowSurface()
+{
+    for (QQuickItem* ancestor = parentItem(); ancestor && !surface; ancestor = ancestor->parentItem())
+        surface = qobject_cast<Surface*>(ancestor);
+    if (surface)
+        connect(surface, &QQuickItem::scaleChanged, this, &PaintedItem::Invalidate, Qt::UniqueConnection);
+    Invalidate();
+}
+
+void PaintedItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickPaintedItem::itemChange(change, data);
+    if (change == ItemSceneChange && data.window)
+        FollowSurface();
+    else if (change == ItemSceneChange && surface)
+        disconnect(surface, nullptr, this, nullptr);
+    else if (change == ItemVisibleHasChanged)
+        Invalidate();
+}
+
+void PaintedItem::geometryChange(const QRectF& geometry, const QRectF& previous)
+{
+    QQuickPaintedItem::geometryChange(geometry, previous);
+    if (geometry.size() != previous.size())
+        Invalidate();
+}
+
+QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data)
+{
+    return isVisible() ? QQuickPaintedItem::updatePaintNode(node, data) : node;
+}

@@ -1,0 +1,100 @@
+#include "UILibrary/items/Picture.h"
+
+#include "UILibrary/items/Images.h"
+
+#include <QPainter>
+#include <QQmlInfo>
+
+#include <cmath>
+#include <cstring>
+
+void Picture::SetSource(const QUrl& url)
+{
+    // A file may have been rewritten under the same name.
+    if (url == source && frame.isNull() && !url.isLocalFile())
+        return;
+    source = url;
+    frame = {};
+    ContentChanged();
+    Q_EMIT sourceChanged();
+}
+
+void Picture::SetFrame(const QImage& image)
+{
+    if (!image.isNull() && image.size() == frame.size() && image.format() == frame.format() &&
+        image.bytesPerLine() == frame.bytesPerLine())
+        std::memcpy(frame.bits(), image.constBits(), image.sizeInBytes());
+    else
+        frame = image.copy();
+    ContentChanged();
+}
+
+void Picture::ContentChanged()
+{
+    naturalSize = frame.isNull() && !source.isEmpty() ? Images::SizeOf(Resolved(source)) : frame.size();
+    if (naturalSize.isEmpty() && !source.isEmpty() && !source.isLocalFile())
+        qmlWarning(this) << "Cannot read the picture " << Resolved(source).toString();
+    setImplicitSize(naturalSize.width(), naturalSize.height());
+    Invalidate();
+}
+
+QSizeF Picture::Measure(QSizeF room) const
+{
+    const bool freeWidth = std::isinf(room.width());
+    const bool freeHeight = std::isinf(room.height());
+    if (naturalSize.isEmpty() || (freeWidth && freeHeight))
+        return naturalSize;
+    if (stretch != Uniform && !freeWidth && !freeHeight)
+        return room;
+    const qreal factor = std::min(room.width() / naturalSize.width(), room.height() / naturalSize.height());
+    return (naturalSize * factor).toSize();
+}
+
+QSizeF Picture::Occupy(QSizeF granted) const
+{
+    return stretch == Uniform || naturalSize.isEmpty() ? Measure(granted) : granted;
+}
+
+qreal Picture::Resolution() const
+{
+    // A small frame is left to the renderer to enlarge.
+    const qreal screen = PaintedItem::Resolution();
+    return frame.isNull() || width() <= 0 ? screen : std::min(screen, frame.width() / width());
+}
+
+QRectF Picture::Target(const QRectF& area) const
+{
+    if (stretch == Fill)
+        return area;
+    QRectF target(
+        {}, naturalSize.scaled(area.size(), stretch == Uniform ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding)
+                .toSize());
+    target.moveCenter(area.center());
+    return target;
+}
+
+void Picture::Draw(QPainter& painter, const QRectF& area)
+{
+    if (naturalSize.isEmpty())
+        return;
+    if (!frame.isNull())
+        painter.drawImage(Target(area), frame);
+    else if (stretch == Tile)
+        DrawTiles(painter, area);
+    else
+        DrawPicture(painter, Target(area), Resolved(source));
+
+    if (tint.isValid())
+    {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(area, tint);
+    }
+}
+
+void Picture::DrawTiles(QPainter& painter, const QRectF& area) const
+{
+    const QRectF first = tile.isEmpty() ? QRectF({}, naturalSize) : tile;
+    QBrush brush(Images::Scaled(Resolved(source), first.size().toSize()));
+    brush.setTransform(QTransform::fromTranslate(first.x(), first.y()));
+    painter.fillRect(area, brush);
+}

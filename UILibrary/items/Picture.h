@@ -1,0 +1,59 @@
+#pragma once
+
+#include "UILibrary/items/Measurable.h"
+#include "UILibrary/items/PaintedItem.h"
+
+#include <QImage>
+
+/// A picture that stays smooth at any size. It is decoded when it is first seen.
+class Picture : public PaintedItem, public Measurable
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl source READ Source WRITE SetSource NOTIFY sourceChanged)
+    Q_PROPERTY(Stretch stretch MEMBER stretch NOTIFY lookChanged)
+    /// Paints the picture's silhouette in this colour.
+    Q_PROPERTY(QColor tint MEMBER tint NOTIFY lookChanged)
+    /// For Tile: where one tile lies. By default it has the picture's own size.
+    Q_PROPERTY(QRectF tile MEMBER tile NOTIFY lookChanged)
+
+public:
+    enum Stretch
+    {
+        Uniform,
+        UniformToFill,
+        Fill,
+        Tile
+    };
+    Q_ENUM(Stretch)
+
+    using PaintedItem::PaintedItem;
+
+    QUrl Source() const { return source; }
+    void SetSource(const QUrl& url);
+
+    /// See Ui::SetFrame.
+    void SetFrame(const QImage& image);
+
+    QSizeF Measure(QSizeF room) const override;
+    QSizeF Occupy(QSizeF granted) const override;
+
+Q_SIGNALS:
+    void sourceChanged();
+
+protected:
+    void Draw(QPainter& painter, const QRectF& area) override;
+    qreal Resolution() const override;
+
+private:
+    void ContentChanged();
+    QRectF Target(const QRectF& area) const;
+    void DrawTiles(QPainter& painter, const QRectF& area) const;
+
+    QUrl source;
+    QImage frame;
+    QSizeF naturalSize{0, 0};
+    Stretch stretch = Uniform;
+    QColor tint;
+    QRectF tile;
+};

@@ -1,0 +1,43 @@
+# Gives each file its bare name as its resource name.
+function(korvath_flatten_resources)
+    foreach(file IN LISTS ARGN)
+        cmake_path(GET file FILENAME name)
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+    endforeach()
+endfunction()
+
+# Linking this brings in the QML of every window.
+add_library(Layouts INTERFACE)
+
+# Builds the QML files of the current folder, and any further ones given, in as qrc:/<folder name>/. A file named
+# Theme.qml is a singleton. A test runs qmllint over them.
+function(korvath_layout)
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME name)
+    file(GLOB files CONFIGURE_DEPENDS *.qml)
+    list(APPEND files ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/Theme.qml)
+        file(CONFIGURE OUTPUT qmldir CONTENT "singleton Theme 1.0 Theme.qml\n")
+        list(APPEND files ${CMAKE_CURRENT_BINARY_DIR}/qmldir)
+    endif()
+    korvath_flatten_resources(${files})
+
+    add_library(${name}Layout STATIC)
+    set_target_properties(${name}Layout PROPERTIES LINKER_LANGUAGE CXX)
+    target_sources(${name}Layout PRIVATE ${PROJECT_SOURCE_DIR}/UILibrary/Library.h)
+    target_link_libraries(${name}Layout PUBLIC UILibrary)
+    qt_add_resources(${name}Layout ${name}Layout PREFIX /${name} FILES ${files})
+    target_link_libraries(Layouts INTERFACE ${name}Layout)
+
+    add_test(NAME QmlLint.${name}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/lint-qml $<TARGET_FILE:Qt6::qmllint> ${PROJECT_BINARY_DIR}/qml ${files})
+endfunction()
+
+# The layout of an edition window: the edition's own files, and beside them those of UILibrary/layout, which thereby
+# find the edition's Theme and style classes by name. An edition's file replaces a shared one of the same name.
+function(korvath_edition_layout)
+    file(GLOB shared CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/UILibrary/layout/*.qml)
+    file(GLOB own RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
+    list(TRANSFORM own PREPEND ${PROJECT_SOURCE_DIR}/UILibrary/layout/)
+    list(REMOVE_ITEM shared ${own})
+    korvath_layout(${shared})
+endfunction()

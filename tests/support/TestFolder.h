@@ -31,6 +31,10 @@ public:
 
     /// Everything logged so far.
     QString Log() const;
+
+private:
+    /// Stands in for the user's home, cache and runtime folders, so that tests meet neither each other nor real games.
+    TestFolder home;
 };
 
 /// The MD5 of every file below a folder by its relative name, to compare a folder before and after.

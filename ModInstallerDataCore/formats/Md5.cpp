@@ -1,0 +1,62 @@
+#include "ModInstallerDataCore/formats/Md5.h"
+
+#include "ModInstallerDataCore/formats/StreamHelpers.h"
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
+
+#include <openssl/evp.h>
+
+namespace Md5
+{
+namespace
+{
+class Digest
+{
+public:
+    Digest() { Require(context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) == 1); }
+
+    void Add(QByteArrayView bytes) { Require(EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) == 1); }
+
+    QByteArray Finish()
+    {
+        QByteArray digest(Size, Qt::Uninitialized);
+        Require(EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char*>(digest.data()), nullptr) == 1);
+        return digest;
+    }
+
+private:
+    static void Require(bool succeeded)
+    {
+        if (!succeeded)
+            throw Error("MD5 is not available");
+    }
+
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context{EVP_MD_CTX_new(), &EVP_MD_CTX_free};
+};
+} // namespace
+
+QByteArray Of(QByteArrayView bytes)
+{
+    Digest digest;
+    digest.Add(bytes);
+    return digest.Finish();
+}
+
+QByteArray Of(QIODevice& stream, qint64 length)
+{
+    Digest digest;
+    IO::StreamHelpers::ReadBlocks(stream, length, [&](QByteArrayView block) { digest.Add(block); });
+    return digest.Finish();
+}
+
+QByteArray OfFile(const QString& path)
+{
+    const auto file = Platform::OpenForReading(path);
+    return Of(*file, file->size());
+}
+
+QString Text(const QByteArray& digest)
+{
+    return QString::fromLatin1(digest.toHex());
+}
+} // namespace Md5

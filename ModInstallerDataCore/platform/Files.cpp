@@ -1,0 +1,188 @@
+#include "ModInstallerDataCore/platform/Files.h"
+
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Paths.h"
+#include "ModInstallerDataCore/platform/Posix.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace Platform
+{
+namespace
+{
+std::optional<struct stat> Status(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(Posix::NativePath(path), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+struct stat RequiredStatus(const QString& path)
+{
+    const auto status = Status(path);
+    if (!status)
+        Posix::Fail("examine", path);
+    return *status;
+}
+
+QString WithoutTrailingSlash(QString diskPath)
+{
+    while (diskPath.size() > 1 && diskPath.endsWith('/'))
+        diskPath.chop(1);
+    return diskPath;
+}
+
+QStringList List(const QString& folder, QDir::Filters kind, Depth depth)
+{
+    if (!FolderExists(folder))
+        return {};
+    const QString root = WithoutTrailingSlash(DiskPath(folder)) + '/';
+    QDirIterator entries(root, kind | QDir::Hidden | QDir::NoDotAndDotDot,
+                         depth == Depth::Recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    QStringList names;
+    while (entries.hasNext())
+        names.append(entries.next().mid(root.size()));
+    names.sort();
+    return names;
+}
+
+void RemoveTree(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (error)
+        Posix::Fail("remove", QFile::decodeName(path.c_str()), error.value());
+}
+} // namespace
+
+bool FileExists(const QString& path)
+{
+    const auto status = Status(path);
+    return status && S_ISREG(status->st_mode);
+}
+
+bool FolderExists(const QString& path)
+{
+    const auto status = Status(path);
+    return status && S_ISDIR(status->st_mode);
+}
+
+bool IsSameFile(const QString& first, const QString& second)
+{
+    const auto one = Status(first);
+    const auto other = Status(second);
+    return one && other && one->st_dev == other->st_dev && one->st_ino == other->st_ino;
+}
+
+qint64 FileSize(const QString& path)
+{
+    return RequiredStatus(path).st_size;
+}
+
+QDateTime ModificationTime(const QString& path)
+{
+    const timespec time = RequiredStatus(path).st_mtim;
+    return QDateTime::fromMSecsSinceEpoch(time.tv_sec * 1000 + time.tv_nsec / 1'000'000);
+}
+
+std::unique_ptr<QFile> OpenForReading(const QString& path)
+{
+    const QString diskPath = DiskPath(path);
+    // Opening a pipe would wait for a writer for ever.
+    if (!S_ISREG(RequiredStatus(diskPath.isEmpty() ? path : diskPath).st_mode))
+        throw IoError(QString("Cannot read %1: it is not a file").arg(path));
+    auto file = std::make_unique<QFile>(diskPath);
+    if (!file->open(QIODevice::ReadOnly))
+        throw IoError(QString("Cannot read %1: %2").arg(path, file->errorString()));
+    return file;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    const auto file = OpenForReading(path);
+    QByteArray bytes = file->readAll();
+    if (file->error() != QFile::NoError)
+        throw IoError(QString("Cannot read %1: %2").arg(path, file->errorString()));
+    return bytes;
+}
+
+void AppendToFile(const QString& path, QByteArrayView bytes)
+{
+    // One write in append mode, so that the entries of several processes do not mix.
+    const Posix::Descriptor file(::open(Posix::NativePath(path), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    if (!file || ::write(file.Get(), bytes.data(), bytes.size()) != bytes.size())
+        Posix::Fail("append to", path);
+}
+
+QStringList ListFiles(const QString& folder, Depth depth)
+{
+    return List(folder, QDir::Files, depth);
+}
+
+QStringList ListFolders(const QString& folder)
+{
+    return List(folder, QDir::Dirs, Depth::TopOnly);
+}
+
+void CreateFolder(const QString& path)
+{
+    const QString diskPath = WithoutTrailingSlash(DiskPath(path));
+    if (FolderExists(diskPath))
+        return;
+    if (const QString parent = FolderOf(diskPath); !parent.isEmpty())
+        CreateFolder(parent);
+    if (::mkdir(QFile::encodeName(diskPath), 0777) != 0)
+    {
+        const int error = errno;
+        // Another process may have been quicker.
+        if (!FolderExists(diskPath))
+            Posix::Fail("create the folder", path, error);
+    }
+    Posix::FlushFolderOf(diskPath);
+}
+
+void RemoveFile(const QString& path)
+{
+    const QString diskPath = DiskPath(path);
+    if (::unlink(QFile::encodeName(diskPath)) == 0)
+        Posix::FlushFolderOf(diskPath);
+    else if (errno != ENOENT && errno != ENOTDIR)
+        Posix::Fail("remove", path);
+}
+
+bool RemoveFolderIfEmpty(const QString& path)
+{
+    return ::rmdir(Posix::NativePath(path)) == 0;
+}
+
+void EmptyFolder(const QString& path)
+{
+    const QString folder = WithoutTrailingSlash(DiskPath(path));
+    if (QFileInfo(folder).isSymbolicLink())
+        throw IoError(QString("Cannot empty %1: it is a link").arg(path));
+    if (!FolderExists(folder))
+        return;
+
+    std::error_code error;
+    const std::filesystem::directory_iterator entries(QFile::encodeName(folder).toStdString(), error);
+    if (error)
+        Posix::Fail("list", path, error.value());
+    for (const auto& entry : entries)
+        RemoveTree(entry.path());
+}
+
+void RemoveFolderTree(const QString& path)
+{
+    // With a trailing separator the system would look through a link.
+    RemoveTree(QFile::encodeName(WithoutTrailingSlash(DiskPath(path))).toStdString());
+}
+} // namespace Platform

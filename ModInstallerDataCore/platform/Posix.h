@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cerrno>
+
+// What the files of the platform layer share. Nothing outside this folder includes it.
+namespace Platform::Posix
+{
+/// An open file descriptor, or -1.
+class Descriptor
+{
+public:
+    explicit Descriptor(int value = -1) : value(value) {}
+    ~Descriptor();
+    Q_DISABLE_COPY_MOVE(Descriptor)
+
+    int Get() const { return value; }
+    explicit operator bool() const { return value >= 0; }
+
+private:
+    int value;
+};
+
+/// `DiskPath` in the system's encoding.
+QByteArray NativePath(const QString& storedPath);
+
+/// Throws `IoError`: "Cannot <action> <path>: <reason>".
+[[noreturn]] void Fail(const char* action, const QString& path, int error = errno);
+
+/// Makes a creation, renaming or removal in the folder that holds `diskPath` durable.
+void FlushFolderOf(const QString& diskPath);
+} // namespace Platform::Posix

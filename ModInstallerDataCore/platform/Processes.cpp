@@ -1,0 +1,74 @@
+#include "ModInstallerDataCore/platform/Processes.h"
+
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/Paths.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Platform
+{
+namespace
+{
+QString ProcessIdentity(const QString& program)
+{
+    const QString name = FileNameOf(program).toLower();
+    return name.endsWith(".exe") ? name.chopped(4) : name;
+}
+
+/// Empty when the process has ended meanwhile.
+QByteArray ProcessFact(const QString& processId, const char* fact)
+{
+    QFile file("/proc/" + processId + '/' + fact);
+    return file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
+}
+
+bool IsNamed(const QString& processId, const QString& identity)
+{
+    // A process that has ended but was not collected yet has no command line.
+    const QByteArray commandLine = ProcessFact(processId, "cmdline");
+    if (commandLine.isEmpty())
+        return false;
+    // The kernel's name is cut at 15 characters, but it is the only one that names a script.
+    return ProcessIdentity(QFile::decodeName(commandLine.constData())) == identity ||
+           ProcessIdentity(QFile::decodeName(ProcessFact(processId, "comm").trimmed())) == identity;
+}
+} // namespace
+
+bool IsProcessRunning(const QString& name)
+{
+    const QString identity = ProcessIdentity(name);
+    const QStringList processIds = QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs, QDir::NoSort);
+    return std::ranges::any_of(processIds, [&](const QString& id) { return IsNamed(id, identity); });
+}
+
+void StartProcess(const QString& executable, const QStringList& arguments, const QString& workingFolder)
+{
+    const QString program = QFileInfo(DiskPath(executable)).absoluteFilePath();
+    const bool isForWindows = OpenForReading(program)->read(2) == "MZ";
+
+    QProcess process;
+    process.setProgram(isForWindows ? QStringLiteral("wine") : program);
+    process.setArguments(isForWindows ? QStringList(program) + arguments : arguments);
+    process.setWorkingDirectory(DiskPath(workingFolder));
+    if (!process.startDetached())
+        throw IoError(QString("Cannot start %1: %2").arg(process.program(), process.errorString()));
+}
+
+QString ExecutablePath()
+{
+    // Kept from the first call: the link changes when an update moves the running file.
+    static const QString path = QFile::symLinkTarget("/proc/self/exe");
+    return path;
+}
+
+void ExitProcess(int exitCode)
+{
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+} // namespace Platform

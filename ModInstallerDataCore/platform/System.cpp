@@ -1,0 +1,69 @@
+#include "ModInstallerDataCore/platform/System.h"
+
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/Posix.h"
+
+#include <QStandardPaths>
+#include <QThread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform
+{
+namespace
+{
+bool IsOwnFolder(const QString& path)
+{
+    struct stat status = {};
+    return ::lstat(Posix::NativePath(path), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+QString PrivateFolder(const QString& path)
+{
+    CreateFolder(path);
+    if (!IsOwnFolder(path))
+        throw IoError(QString("%1 is not a folder of this user's").arg(path));
+    ::chmod(Posix::NativePath(path), 0700);
+    return path + '/';
+}
+
+QString ProgramFolderIn(const QString& userFolder)
+{
+    return PrivateFolder(userFolder + "/KorvathModInstaller");
+}
+
+QString CacheFolder()
+{
+    return ProgramFolderIn(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+}
+} // namespace
+
+QString TempFolder()
+{
+    return PrivateFolder(CacheFolder() + "ModInstallerTemp");
+}
+
+QString RuntimeFolder()
+{
+    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return IsOwnFolder(session) ? ProgramFolderIn(session) : CacheFolder();
+}
+
+QStringList RequiredNativeLibraries()
+{
+    // Here the system provides them all.
+    return {};
+}
+
+QString TrustStoreOverride()
+{
+    return qEnvironmentVariable("SSL_CERT_FILE");
+}
+
+int ProcessorCount()
+{
+    return QThread::idealThreadCount();
+}
+} // namespace Platform

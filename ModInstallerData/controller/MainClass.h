@@ -17,9 +17,12 @@
 #include <memory>
 
 class CoreClass;
+class DescriptionPages;
 class FirstRunPanel;
+class HtmlPanel;
 class Package;
 class SettingsWriter;
+struct HtmlLink;
 struct Settings;
 
 /// The controller behind an edition window. It is a front: each section below has a source file of its own, whose
@@ -198,6 +201,51 @@ public:
 
     PackageOptionUI OptionRows;
     int OptionsPackageIndex = -1;
+
+    // ---- Descriptions, help and wiki in the HTML view: descriptions/Descriptions.cpp ----
+
+public:
+    /// Shows a BBCode text.
+    void ParseDescription(const QString& bbCode);
+    /// Shows HTML in the edition's style.
+    void DescriptionAreaStyle(const QString& body);
+    void ClearDescription();
+    /// Explains the control with this tag, or clears the view for any other tag; returns to the main layout.
+    void UIHelpDescriptions(const QString& tag);
+
+    /// After a pause, shows the package of the list entry with this `ButtonID` and its options.
+    /// Whatever is shown or asked for meanwhile takes its place.
+    QCoro::Task<> BuildPackageDescription(QString entryId);
+    QCoro::Task<> BuildPackageDescription(std::shared_ptr<const Package> package, bool keepOptions);
+    void HideHeaderPictureViewer();
+
+    void WikiLoadPages(QQuickItem* wikiList);
+    void WikiToggle(bool open, QQuickItem* mainPanel, QQuickItem* wikiPanel);
+    void WikiParseDescription(const QString& entryId);
+
+    /// Holds the colours and the style sheet.
+    std::shared_ptr<DescriptionPages> Descriptions;
+    /// BBCode by page id.
+    QHash<int, QString> WikiPages;
+    /// The BBCode that the update button's help ends with.
+    QString Changelog;
+    /// Hovering leaves the view alone while it lists the installed packages.
+    bool InstalledViewOpen = false;
+
+private:
+    void InitDescriptions();
+    void CancelPackageDescription() { ++descriptionRequest; }
+    bool OnLinkClicked(const HtmlLink& link);
+    QCoro::Task<> ShowHeaderPictureViewer(QString path);
+
+    HtmlPanel* htmlView = nullptr;
+    quint64 descriptionRequest = 0;
+    ListButtonModel wikiEntries;
+
+    // ---- Worker counts: texts/WorkerSettings.cpp ----
+
+private:
+    void LoadMultithreadSettings();
 
     // ---- Verifying, installing and restoring: installation/Apply.cpp ----
 

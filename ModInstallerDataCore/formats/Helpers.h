@@ -9,6 +9,7 @@ namespace ModInstallerDataCore::Helpers
 {
 inline const QString ProgramName = QStringLiteral("Korvath Mod Installer");
 inline const QString ProgramVersion = QStringLiteral("20240330-1400");
+inline const QString ProgramCodename = QStringLiteral("Lighthouse");
 
 /// The program folder (the parent of the executable's folder), with a trailing separator.
 QString BaseDir();

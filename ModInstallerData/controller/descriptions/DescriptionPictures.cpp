@@ -1,0 +1,64 @@
+#include "ModInstallerData/controller/descriptions/DescriptionPictures.h"
+
+#include "ModInstallerDataCore/formats/Hashes.h"
+#include "ModInstallerDataCore/formats/Logging.h"
+#include "ModInstallerDataCore/packages/containers/PackageArchive.h"
+#include "ModInstallerDataCore/platform/Paths.h"
+#include "ModInstallerDataCore/platform/SafeReplace.h"
+
+#include <QResource>
+
+#include <algorithm>
+
+namespace
+{
+QString HashText(const QString& text)
+{
+    return QString::number(CRC32::Hash(text));
+}
+} // namespace
+
+QString DescriptionPictures::LoadImageFromPackageToFile(const QString& name, const PackageLoadData& source)
+{
+    const QString target = tempFolder + "tmp" + HashText(name) + HashText(source.FileName);
+    if (IsExtracted(target))
+        return target;
+
+    const auto archive = PackageArchive::LoadArchive(source);
+    const auto isWanted = [wanted = name.trimmed().toLower()](const PackageArchiveEntry& entry) {
+        return entry.Name.toLower() == wanted;
+    };
+    if (std::ranges::count_if(archive->Entries(), isWanted) != 1)
+    {
+        Logging::Write("Picture " + name + " was not found in " + source.FileName);
+        return name;
+    }
+    Store(target, std::ranges::find_if(archive->Entries(), isWanted)->Read());
+    return target;
+}
+
+QString DescriptionPictures::LoadImageFromResourcesToFile(const QString& resource)
+{
+    const QResource picture(resource);
+    if (!picture.isValid())
+        return Platform::FileNameOf(resource);
+
+    const QString target = tempFolder + "tmp" + HashText("hdrpic");
+    if (!IsExtracted(target))
+        Store(target, picture.uncompressedData());
+    return target;
+}
+
+bool DescriptionPictures::IsExtracted(const QString& path)
+{
+    const std::lock_guard lock(mutex);
+    // The start of another edition empties the folder.
+    return tempFiles.contains(path) && Platform::FileExists(path);
+}
+
+void DescriptionPictures::Store(const QString& path, const QByteArray& bytes)
+{
+    const std::lock_guard lock(mutex);
+    Platform::ReplaceFile(path, bytes);
+    tempFiles.insert(path);
+}

@@ -1,0 +1,196 @@
+#include "ModInstallerData/controller/MainClass.h"
+#include "ModInstallerData/controller/async/Async.h"
+#include "ModInstallerData/controller/descriptions/DescriptionPages.h"
+#include "ModInstallerData/controller/descriptions/HelpTexts.h"
+#include "ModInstallerData/controller/descriptions/PackageDescription.h"
+#include "ModInstallerData/controller/descriptions/WikiPage.h"
+#include "ModInstallerDataCore/CoreClass.h"
+#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/packages/Credits.h"
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Paths.h"
+#include "UILibrary/Controls.h"
+#include "UILibrary/html/HtmlPanel.h"
+#include "UILibrary/html/HtmlPictures.h"
+
+namespace Helpers = ModInstallerDataCore::Helpers;
+
+namespace
+{
+/// So that sweeping the pointer over the list opens no package.
+constexpr std::chrono::milliseconds HoverPause(500);
+
+QString PictureFailureText(const QString& fileName)
+{
+    const Text id = fileName.startsWith("tmp") ? Text::PackagePictureFailed : Text::PictureFailed;
+    return Languages::GetString(id, {{"path", fileName}});
+}
+} // namespace
+
+void MainClass::InitDescriptions()
+{
+    const auto color = [&](const char* name) { return Controls.Root->property(name).value<QColor>(); };
+    const ThemeColors theme{color("ui_mainColor"), color("ui_headerColor"), color("ui_textColor")};
+    const QString pictureFolder = Platform::DiskPath(TempFolder);
+    Descriptions = std::make_shared<DescriptionPages>(Core->GameEdition, theme, pictureFolder);
+
+    htmlView = qobject_cast<HtmlPanel*>(Controls.packageDescription);
+    if (!htmlView && Controls.packageDescription)
+        htmlView = Controls.packageDescription->findChild<HtmlPanel*>();
+    if (!htmlView)
+        throw Error("The window has no HTML view");
+
+    htmlView->setProperty("scrollBarWidth", Descriptions->Look.ScrollBarWidth);
+    htmlView->SetPictureRules({.Folder = pictureFolder,
+                               .LoadingText = [] { return Languages::GetString(Text::PictureLoading); },
+                               .FailureText = PictureFailureText});
+    htmlView->SetLinkHandler([this](const HtmlLink& link) { return OnLinkClicked(link); });
+    connect(htmlView, &HtmlPanel::openRequested, this, Helpers::OpenURL);
+}
+
+void MainClass::ParseDescription(const QString& bbCode)
+{
+    DescriptionAreaStyle(Descriptions->Body(bbCode));
+}
+
+void MainClass::DescriptionAreaStyle(const QString& body)
+{
+    CancelPackageDescription();
+    htmlView->SetText(Descriptions->Page(body));
+}
+
+void MainClass::ClearDescription()
+{
+    CancelPackageDescription();
+    htmlView->SetText({});
+}
+
+void MainClass::UIHelpDescriptions(const QString& tag)
+{
+    if (!InstalledViewOpen)
+    {
+        const QString help = HelpText(tag, {Core->GameEdition, Core->PatchFile, ProfileLocation, Changelog});
+        help.isEmpty() ? ClearDescription() : ParseDescription(help);
+    }
+    ChangeUI(LayoutMode::Main);
+}
+
+QCoro::Task<> MainClass::BuildPackageDescription(QString entryId)
+{
+    bool isPackage = false;
+    const uint index = entryId.toUInt(&isPackage);
+    if (isPackage && index < Core->Packages.size())
+        co_await BuildPackageDescription(Core->Packages[index], false);
+}
+
+QCoro::Task<> MainClass::BuildPackageDescription(std::shared_ptr<const Package> package, bool keepOptions)
+{
+    if (InstalledViewOpen)
+        co_return;
+    const quint64 request = ++descriptionRequest;
+    co_await Delay(HoverPause);
+    if (request != descriptionRequest)
+        co_return;
+
+    // The options can change meanwhile, so the worker gets texts instead of reading the package.
+    const QString text = PackageDescription::BbCode(*package);
+    const QString strip = PackageDescription::HeaderStrip(*package, Descriptions->Look);
+    const auto compose = [&] { return Descriptions->Body(text, &package->LoadData, strip); };
+    std::optional<QString> body;
+    try
+    {
+        body = co_await RunInBackground(compose);
+    }
+    catch (const std::exception&)
+    {
+        Logging::Write("And error occured when reading package description!" + CoreClass::DevNote +
+                       package->LoadData.FileName);
+        Logging::Write(ExceptionText());
+    }
+
+    if (request != descriptionRequest)
+        co_return;
+    if (!body)
+    {
+        co_await Tell(Text::ErrorTitle, Text::DescriptionFailed);
+        co_return;
+    }
+    DescriptionAreaStyle(*body);
+    if (!keepOptions)
+        ShowPackageOptions(*package);
+}
+
+bool MainClass::OnLinkClicked(const HtmlLink& link)
+{
+    if (link.IsHeader && !link.Address.isEmpty())
+        StartHandler(ShowHeaderPictureViewer(link.Address));
+    else if (link.Address.startsWith(PackageDescription::SelectLinkPrefix))
+        StartHandler(SelectDependencyPackages(link.Address));
+    else
+        return false;
+    return true;
+}
+
+QCoro::Task<> MainClass::ShowHeaderPictureViewer(QString path)
+{
+    const QString folder = Platform::DiskPath(TempFolder);
+    const auto decode = [&] { return LoadPicture(path, folder); };
+    const QImage picture = co_await RunInBackground(decode);
+    if (picture.isNull())
+    {
+        Logging::Write("Picture " + path + " was not found!");
+        co_return;
+    }
+    Ui::SetFrame(Controls.headerPictureViewer, picture);
+    Ui::SetShown(Controls.headerPictureViewerBg, true);
+    Ui::SetShown(Controls.headerPictureViewer, true);
+}
+
+void MainClass::HideHeaderPictureViewer()
+{
+    Ui::SetShown(Controls.headerPictureViewerBg, false);
+    Ui::SetShown(Controls.headerPictureViewer, false);
+}
+
+void MainClass::WikiLoadPages(QQuickItem* wikiList)
+{
+    Logging::Write("Loading wiki pages...");
+    std::vector<ListButton> entries;
+    WikiPages.clear();
+    for (const WikiPage& page : WikiPage::LoadAll())
+    {
+        WikiPages.insert(page.Id, page.BbCode);
+        entries.push_back({.ButtonContent = page.Title, .ButtonID = QString::number(page.Id)});
+    }
+    wikiEntries.SetEntries(std::move(entries));
+    Ui::SetModel(wikiList, &wikiEntries);
+    Logging::Write("Wiki pages loaded.");
+}
+
+void MainClass::WikiToggle(bool open, QQuickItem* mainPanel, QQuickItem* wikiPanel)
+{
+    UIHelpDescriptions({});
+    if (open)
+    {
+        Ui::SetHeight(Controls.packageDescription, Descriptions->Look.WikiHeight);
+        Ui::SetMargin(Controls.packageDescription, QMarginsF(0, 100, 27, 0));
+    }
+    Ui::SetShown(mainPanel, !open);
+    Ui::SetShown(wikiPanel, open);
+}
+
+void MainClass::WikiParseDescription(const QString& entryId)
+{
+    bool isNumber = false;
+    const int id = entryId.toInt(&isNumber);
+    if (!isNumber || !WikiPages.contains(id))
+        return;
+
+    QString page = WikiPages[id];
+    if (const QString marker = "[credits]"; page.contains(marker))
+    {
+        const QString version = Helpers::ProgramVersion + ", Codename: \"" + Helpers::ProgramCodename + "\"";
+        page.replace(marker, Credits::ReturnBBCredits(Core->Game, version, Core->LanguageList, Core->Packages));
+    }
+    ParseDescription(page);
+}

@@ -68,6 +68,8 @@ public:
 
     /// None unless `PatchFile` has the form of the edition's patch archive.
     std::optional<GameFolder> LocatedGame() const { return GameFolder::FromPatchFile(GameEdition, PatchFile); }
+    /// Throws instead.
+    GameFolder RequiredGame() const;
 
     /// Logs a bad location; the caller tells the user and ends the process.
     LaunchLocation DetectLaunchLocation() const;

@@ -8,6 +8,14 @@
 /// The data file that belongs to an index, or to the backup of one. Only the ending changes.
 QString DataFileOf(const QString& indexPath);
 
+bool IsIndexName(const QString& name);
+
+/// Reads an index, or the one that a backup holds. Throws `Error`.
+ArchiveIndex LoadArchiveIndex(const Edition& edition, const QString& indexPath);
+
+/// An entry's bytes, decompressed. Throws `Error`.
+QByteArray ReadArchiveEntry(const QString& dataPath, const ArchiveEntry& entry);
+
 /// Reads game files out of an archive, from any number of threads.
 class ArchiveReader
 {

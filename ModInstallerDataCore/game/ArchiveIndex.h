@@ -2,6 +2,7 @@
 
 #include "ModInstallerDataCore/game/Compression.h"
 
+#include <optional>
 #include <vector>
 
 struct ArchiveEntry
@@ -19,8 +20,8 @@ class ArchiveIndex
 public:
     explicit ArchiveIndex(quint32 version) : version(version) {}
 
-    /// Throws `FormatError`, also for an index of another version.
-    static ArchiveIndex Parse(QByteArrayView bytes, quint32 expectedVersion);
+    /// Throws `FormatError`, also for an index of another version than the expected one.
+    static ArchiveIndex Parse(QByteArrayView bytes, std::optional<quint32> expectedVersion = {});
     QByteArray Serialize() const;
 
     /// In ascending order of hash.

@@ -48,6 +48,6 @@ QByteArray ReadIndex(const QString& backupPath);
 /// Puts the index back, then cuts the data file, then deletes the backup. A damaged backup changes nothing.
 void RestoreArchive(const QString& backupPath, const QString& dataPath, const QString& indexPath);
 
-/// Puts the file back, or deletes it when there was none, then deletes the backup. Returns which of the two it was.
-Kind RestoreFile(const QString& path);
+/// Puts the file back, or deletes it when there was none, then deletes the backup.
+void RestoreFile(const QString& path);
 } // namespace Backup

@@ -33,6 +33,10 @@ struct InstalledPackage
 // What the installer notes in a game's root folder. Reading a damaged record throws `FormatError`.
 namespace Records
 {
+inline const QString StateName = QStringLiteral("ModInstallerInstallState.bin");
+inline const QString ExternalFilesName = QStringLiteral("ModInstallerExternalFiles.bin");
+inline const QString InstalledName = QStringLiteral("ModInstallerInstalled.bin");
+
 /// Whether a name relative to the game's root is that of a record.
 bool IsRecordName(const QString& name);
 

@@ -22,5 +22,8 @@ QStringList RestoreFiles(const GameFolder& game);
 /// verification finishes whatever is left. Throws only when that state cannot be written; nothing has changed then.
 QStringList RestoreGame(const GameFolder& game);
 
+/// Removes what a killed process left half-written.
+void RemoveUnfinishedFiles(const GameFolder& game);
+
 /// Sets the edition's second patch pair aside, or brings it back. Does nothing for an edition without one.
 void SetSecondPatchAside(const GameFolder& game, bool aside);

@@ -1,0 +1,114 @@
+#include "ModInstallerDataCore/platform/SafeReplace.h"
+
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/System.h"
+#include "tests/support/Printers.h"
+#include "tests/support/TestFolder.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Platform;
+
+namespace
+{
+constexpr QFile::Permissions OthersMayRead = QFile::ReadGroup | QFile::ReadOther;
+}
+
+TEST(SafeReplace, KeepsPermissionsSpellingAndLinks)
+{
+    const TestFolder folder;
+    const QString program = folder.Write("Game.exe", "old");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::link(program, folder.Path("link"));
+
+    ReplaceFile(folder.Path("game.exe"), "new");
+    EXPECT_EQ(folder.Read("Game.exe"), "new");
+    ReplaceFile(folder.Path("link"), "newer");
+    EXPECT_EQ(folder.Read("Game.exe"), "newer");
+    EXPECT_EQ(ListFiles(folder.Path()), QStringList({"Game.exe", "link"}));
+    EXPECT_TRUE(QFile::permissions(program).testFlag(QFile::ExeOwner));
+
+    ReplaceFile(folder.Write("secret", ""), "password", Access::OwnerOnly);
+    EXPECT_FALSE(QFile::permissions(folder.Path("secret")) & OthersMayRead);
+}
+
+TEST(SafeReplace, AWriteThatFailsMidwayLeavesTheOldFile)
+{
+    const TestFolder folder;
+    const QString path = folder.Write("settings.xml", "old");
+
+    // To a writer, a limit on the file size looks like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual = {};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small = {1000, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    // The smaller one fits the write buffer, and so fails only when that is flushed.
+    for (const qsizetype size : {2'000, 2'000'000})
+        EXPECT_THROW(ReplaceFile(path, QByteArray(size, 'x')), IoError);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(folder.Read("settings.xml"), "old");
+    EXPECT_EQ(ListFiles(folder.Path()), QStringList("settings.xml"));
+}
+
+TEST(SafeReplace, AKillLeavesTheOldFileAndARemnantThatIsRemovedLater)
+{
+    const TestFolder folder;
+    const QString path = folder.Write("settings.xml", "old");
+    const auto dieWhileWriting = [&] {
+        FileReplacement replacement(path);
+        replacement.Write("half");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(folder.Read("settings.xml"), "old");
+    EXPECT_EQ(ListFiles(folder.Path()).size(), 2);
+
+    FileReplacement stillBeingWritten(folder.Path("other.xml"));
+    RemoveUnfinishedReplacements(folder.Path());
+    stillBeingWritten.Commit();
+    EXPECT_EQ(ListFiles(folder.Path()), QStringList({"other.xml", "settings.xml"}));
+}
+
+TEST(SafeReplace, MovesAcrossFileSystemsWithTheModificationTime)
+{
+    const QTemporaryDir inMemory("/dev/shm/KorvathTest-XXXXXX");
+    if (!inMemory.isValid())
+        GTEST_SKIP() << "There is no second file system";
+    const TestFolder folder;
+    const QString source = inMemory.filePath("new.k3");
+    const QDateTime made = QDateTime::fromSecsSinceEpoch(1'600'000'000);
+    FileReplacement original(source);
+    original.Write("new");
+    original.SetModificationTime(made);
+    original.Commit();
+
+    MoveFileOver(source, folder.Write("Mod.k3", "old"));
+    MoveFileOver(folder.Path("mod.k3"), folder.Path("Mod.k3"));
+
+    EXPECT_EQ(folder.Read("Mod.k3"), "new");
+    EXPECT_EQ(ModificationTime(folder.Path("Mod.k3")), made);
+    EXPECT_FALSE(FileExists(source));
+}
+
+TEST(TempFolder, IsPrivateAndEmptyingItFollowsNoLink)
+{
+    const TestProgramFolder program;
+    program.Write("Saves/slot.sav", "precious");
+    const QString temp = TempFolder();
+    EXPECT_TRUE(temp.endsWith("/ModInstallerTemp/"));
+    EXPECT_FALSE(QFile::permissions(temp) & (QFile::WriteGroup | QFile::WriteOther | OthersMayRead));
+
+    CreateFolder(temp + "a/b");
+    QFile::link(program.Path("Saves"), temp + "a/b/link");
+    QFile::link(program.Path("Saves"), temp + "link");
+    QFile::link(program.Path("Saves"), temp + "second link");
+    EXPECT_THROW(EmptyFolder(temp + "link/"), IoError);
+    RemoveFolderTree(temp + "second link/");
+    EmptyFolder(temp);
+
+    EXPECT_TRUE(ListFolders(temp).isEmpty());
+    EXPECT_EQ(program.Read("Saves/slot.sav"), "precious");
+}

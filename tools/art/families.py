@@ -1,4 +1,4 @@
-"""Pictures that come in sets: key caps and flip-book frames."""
+"""Pictures that come in sets: key caps, flip-book frames and backgrounds."""
 
 from functools import partial
 
@@ -35,3 +35,12 @@ def flip_book(name, numbers, draw):
     """Entries for PICTURES. `name` has a field for the number; `draw(t)` makes the frame at t, from 0 to 1."""
     numbers = list(numbers)
     return {name.format(number): partial(draw, index / max(1, len(numbers) - 1)) for index, number in enumerate(numbers)}
+
+
+def backgrounds(edition, scene, variations, size=(1600, 900)):
+    """Entries for PICTURES, one for each (hour, view) of `scene`. Each gets clouds of its own."""
+    def draw(number, hour, view):
+        return scene(hour, view, seed=number).cropped(*size)
+
+    return {f"Resources/Backgrounds/tx_mainmenu_{edition}{f'_{number}' if number > 1 else ''}.jpg":
+            partial(draw, number, *variation) for number, variation in enumerate(variations, 1)}

@@ -1,0 +1,1 @@
+"""What the scenes are made of: light, sky, water, rock, plants and things."""

@@ -53,11 +53,14 @@ private:
         QByteArray Marker;
         std::optional<QString> Text;
         int ValuesWithText = 0;
+
+        const QString& RequiredText() const;
     };
+    using TextOf = std::function<QByteArray(const Entry&)>;
 
     /// Passes `bytes` on up to `limit`, or to the end of a marker that begins before it. Returns how far it got.
-    qsizetype Scan(QByteArrayView bytes, qsizetype limit, const Sink& output,
-                   const std::function<QByteArray(const Entry&)>& textOf) const;
+    qsizetype Scan(QByteArrayView bytes, qsizetype limit, const Sink& output, const TextOf& textOf) const;
+    QByteArray FillWith(QByteArrayView bytes, const TextOf& textOf) const;
     static QByteArray Utf8Text(const Entry& entry);
 
     /// The longest first.

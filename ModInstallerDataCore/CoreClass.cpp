@@ -1,0 +1,38 @@
+#include "ModInstallerDataCore/CoreClass.h"
+
+#include "ModInstallerDataCore/formats/InstallationSettings.h"
+#include "ModInstallerDataCore/game/GameFiles.h"
+#include "ModInstallerDataCore/packages/loading/PackageFolder.h"
+
+namespace
+{
+QString KnownVersion(const Edition& edition)
+{
+    const GameFiles files = GameFiles::Load();
+    const KnownGame* known = files.Find(edition);
+    return known ? known->Version : QString();
+}
+} // namespace
+
+CoreClass::CoreClass(GameType game) : GameEdition(Edition::Of(game)), SupportedVersion(KnownVersion(GameEdition))
+{
+    PackageFolder::TakeInModPacks(GameEdition);
+}
+
+QStringList CoreClass::SettingsNames()
+{
+    QStringList names(static_cast<int>(Edition::All().back().Game) + 1);
+    for (const Edition& edition : Edition::All())
+        names[static_cast<int>(edition.Game)] = edition.SettingsName();
+    return names;
+}
+
+QStringList CoreClass::IssuerIds()
+{
+    return InstallationSettings::Load().IssuerIds;
+}
+
+QString CoreClass::PackagesPath() const
+{
+    return PackageFolder::Path(GameEdition);
+}

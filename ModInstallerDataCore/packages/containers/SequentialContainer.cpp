@@ -1,0 +1,139 @@
+#include "ModInstallerDataCore/packages/containers/Containers.h"
+#include "ModInstallerDataCore/packages/containers/PackageFileStream.h"
+#include "ModInstallerDataCore/packages/containers/RarHeaders.h"
+#include "ModInstallerDataCore/platform/Error.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+// 7z and RAR, through libarchive, which can only walk an archive from its start.
+namespace
+{
+using EnableFormat = void (*)(archive*);
+
+/// One walk over an archive.
+class Pass
+{
+public:
+    Pass(QIODevice& file, EnableFormat enableFormat) : file(file)
+    {
+        file.seek(0);
+        enableFormat(handle.get());
+        archive_read_set_callback_data(handle.get(), this);
+        archive_read_set_read_callback(handle.get(), ReadCallback);
+        archive_read_set_seek_callback(handle.get(), SeekCallback);
+        archive_read_set_skip_callback(handle.get(), SkipCallback);
+        if (archive_read_open1(handle.get()) != ARCHIVE_OK)
+            Fail();
+    }
+    Q_DISABLE_COPY_MOVE(Pass)
+
+    /// Null after the last entry.
+    archive_entry* Next()
+    {
+        archive_entry* entry = nullptr;
+        const int status = archive_read_next_header(handle.get(), &entry);
+        if (status != ARCHIVE_OK && status != ARCHIVE_EOF)
+            Fail();
+        return status == ARCHIVE_OK ? entry : nullptr;
+    }
+
+    void ReadEntry(const BlockSink& consume)
+    {
+        const void* block = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        // A wrong checksum comes as a mere warning, so every status but these two is a failure.
+        for (int status; (status = archive_read_data_block(handle.get(), &block, &size, &offset)) != ARCHIVE_EOF;)
+        {
+            if (status != ARCHIVE_OK)
+                Fail();
+            consume(QByteArrayView(static_cast<const char*>(block), static_cast<qsizetype>(size)));
+        }
+    }
+
+private:
+    [[noreturn]] void Fail() const
+    {
+        throw FormatError("Damaged archive: " + QString::fromUtf8(archive_error_string(handle.get())));
+    }
+
+    static la_ssize_t ReadCallback(archive*, void* self, const void** block)
+    {
+        auto& pass = *static_cast<Pass*>(self);
+        *block = pass.buffer.constData();
+        return pass.file.read(pass.buffer.data(), pass.buffer.size());
+    }
+
+    static la_int64_t SeekCallback(archive*, void* self, la_int64_t offset, int whence)
+    {
+        QIODevice& file = static_cast<Pass*>(self)->file;
+        const qint64 base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? file.pos() : file.size();
+        const bool inside = offset >= -base && offset <= file.size() - base;
+        return inside && file.seek(base + offset) ? file.pos() : ARCHIVE_FATAL;
+    }
+
+    static la_int64_t SkipCallback(archive* handle, void* self, la_int64_t length)
+    {
+        return SeekCallback(handle, self, length, SEEK_CUR) < 0 ? 0 : length;
+    }
+
+    QIODevice& file;
+    QByteArray buffer{128 << 10, Qt::Uninitialized};
+    std::unique_ptr<archive, int (*)(archive*)> handle{archive_read_new(), archive_read_free};
+};
+
+class SequentialContainer : public PackageArchive
+{
+public:
+    SequentialContainer(std::unique_ptr<QIODevice> source, EnableFormat enableFormat)
+        : file(std::move(source)), enableFormat(enableFormat)
+    {
+        Pass pass(*file, enableFormat);
+        for (qsizetype position = 0; archive_entry* entry = pass.Next(); ++position)
+        {
+            const QString name = QString::fromUtf8(archive_entry_pathname_utf8(entry));
+            if (archive_entry_is_encrypted(entry))
+                throw FormatError(name + " is encrypted");
+            if (archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry))
+                AddEntry(name, archive_entry_size(entry), position);
+        }
+    }
+
+private:
+    void VisitInOrder(const std::vector<const PackageArchiveEntry*>& wanted, const Visitor& visitor) const override
+    {
+        Pass pass(*file, enableFormat);
+        qsizetype next = 0;
+        for (const PackageArchiveEntry* entry : wanted)
+        {
+            for (; next <= entry->Position; ++next)
+            {
+                if (!pass.Next())
+                    throw FormatError("The archive ends before " + entry->FullName);
+            }
+            visitor(*entry, [&](const BlockSink& consume) { pass.ReadEntry(consume); });
+        }
+    }
+
+    std::unique_ptr<QIODevice> file;
+    EnableFormat enableFormat;
+};
+} // namespace
+
+std::unique_ptr<PackageArchive> Containers::OpenSevenZip(const PackageLoadData& loadData)
+{
+    return std::make_unique<SequentialContainer>(PackageFileStream::Open(loadData),
+                                                 [](archive* handle) { archive_read_support_format_7zip(handle); });
+}
+
+std::unique_ptr<PackageArchive> Containers::OpenRar(const PackageLoadData& loadData)
+{
+    std::unique_ptr<QIODevice> file = PackageFileStream::Open(loadData);
+    if (IsEncryptedRar5(*file))
+        throw FormatError("The archive is encrypted");
+    return std::make_unique<SequentialContainer>(std::move(file), [](archive* handle) {
+        archive_read_support_format_rar(handle);
+        archive_read_support_format_rar5(handle);
+    });
+}

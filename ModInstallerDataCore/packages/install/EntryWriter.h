@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ModInstallerDataCore/game/ArchiveUpdate.h"
+#include "ModInstallerDataCore/platform/SafeReplace.h"
+
+#include <list>
+
+/// Every place that one entry of a container goes to.
+struct EntryTargets
+{
+    /// The bytes are written to an archive once, however many game paths lead to them.
+    struct InArchive
+    {
+        ArchiveUpdate* Archive;
+        QStringList GamePaths;
+        qint64 Offset = 0;
+    };
+
+    void AddGamePath(ArchiveUpdate& archive, const QString& gamePath);
+
+    /// Sets room aside in every archive for an entry whose final size is known.
+    void Reserve(qint64 size);
+
+    std::vector<InArchive> Archives;
+    QStringList ExternalPaths;
+    std::optional<qint64> ReservedSize;
+};
+
+/// Writes one entry to its targets block by block. Without reserved room it grows at the end of its archives, where
+/// nothing else may then be added until `Finish`.
+class EntryWriter
+{
+public:
+    explicit EntryWriter(EntryTargets entryTargets);
+
+    void Write(QByteArrayView block);
+    void Finish();
+
+private:
+    EntryTargets targets;
+    std::list<Platform::FileReplacement> externalFiles;
+    qint64 written = 0;
+};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModInstallerData/controller/backgrounds/LoadingTexts.h"
+#include "ModInstallerData/controller/backgrounds/Screen.h"
 #include "ModInstallerData/controller/conversation/DialogDelegates.h"
 #include "ModInstallerData/controller/conversation/SharedText.h"
 #include "ModInstallerData/controller/lists/Category.h"
@@ -15,13 +17,16 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
+class BinkPlayer;
 class CoreClass;
 class DescriptionPages;
 class FirstRunPanel;
 class HtmlPanel;
 class Package;
 class SettingsWriter;
+class SnowViewModel;
 struct HtmlLink;
 struct Settings;
 
@@ -241,6 +246,44 @@ private:
     HtmlPanel* htmlView = nullptr;
     quint64 descriptionRequest = 0;
     ListButtonModel wikiEntries;
+
+    // ---- The background, its video and the loading texts: backgrounds/Backgrounds.cpp ----
+
+public:
+    /// Shows the picture that `BackgroundImage` asks for and moves that on, unless a video has taken its place.
+    void RandomBackground();
+    /// Starts the video of the picture that is shown, when there is one and the game has been verified.
+    QCoro::Task<> RandomBackgroundVideo();
+    void LoadingTextsLoad();
+    /// The text that follows `current` in the loading dialog.
+    QString LoadingTextSelect(const QString& current) { return loadingTexts.Select(current); }
+
+    /// For the video, the snow and the countdown.
+    static inline Clock TimeSource;
+    std::shared_ptr<BinkPlayer> VideoPlayer;
+
+private:
+    Screen ScreenOf(QQuickItem* picture) const;
+
+    int shownScene = 0;
+    LoadingTexts loadingTexts;
+
+    // ---- Snow and the countdown: extras/Extras.cpp ----
+
+public:
+    /// Lets it snow in this picture, when it is the season.
+    void EasterEggSnow(QQuickItem* snow);
+    /// When the box holds the installation's trigger: starts the countdown, or sets it back.
+    QCoro::Task<> EasterEggLost(QQuickItem* searchBox);
+
+    std::shared_ptr<SnowViewModel> Snow;
+
+private:
+    /// Ends the process when the countdown has run out.
+    void EasterEggLost_Tick();
+
+    std::optional<Clock::Time> countdownStart;
+    QTimer countdownTimer;
 
     // ---- Worker counts: texts/WorkerSettings.cpp ----
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ModInstallerData/controller/async/Clock.h"
+
+class QImage;
+
+/// What an animation needs of the place where it is shown. For the UI thread only.
+struct Screen
+{
+    /// Takes a copy of the pixels.
+    std::function<void(const QImage& frame)> Show;
+    /// While this is false, the animation rests.
+    std::function<bool()> IsWatched;
+    std::function<Clock::Time()> Now;
+};

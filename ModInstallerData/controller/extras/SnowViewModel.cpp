@@ -1,0 +1,144 @@
+#include "ModInstallerData/controller/extras/SnowViewModel.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr std::chrono::milliseconds StepInterval(10);
+constexpr std::chrono::seconds ClearingInterval(120);
+constexpr int ProgressPerRow = 200;
+constexpr int StartRows = 40;
+constexpr int ShortestDrift = 5;
+constexpr int LongestDrift = 19;
+
+constexpr QRgb Transparent = 0;
+constexpr QRgb Ground = 0xFFFFFFFF;
+constexpr int FallingAlpha = 0xFE;
+constexpr int BlockingAlpha = 0xFF;
+
+QRgb GetGray(int value, int alpha)
+{
+    const int gray = (value + 55) % 256;
+    return qRgba(gray, gray, gray, alpha);
+}
+
+QRgb& At(QRgb* pixels, int x, int y)
+{
+    return pixels[y * SnowViewModel::Width + x];
+}
+
+/// So is everything beside and below the bitmap.
+bool IsBlocked(QRgb* pixels, int x, int y)
+{
+    return x < 0 || x >= SnowViewModel::Width || y >= SnowViewModel::Height ||
+           qAlpha(At(pixels, x, y)) == BlockingAlpha;
+}
+} // namespace
+
+SnowViewModel::SnowViewModel(Screen screen, int flakeCount, std::vector<Ledge> ledges)
+    : screen(std::move(screen)), ledges(std::move(ledges)), flakes(flakeCount)
+{
+    InitFlakes();
+    ClearFlakes();
+    this->screen.Show(bitmap);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.callOnTimeout([this] { Update(); });
+    timer.start(StepInterval);
+}
+
+void SnowViewModel::Update()
+{
+    if (!screen.IsWatched())
+        return;
+    if (screen.Now() >= nextClearing)
+        ClearFlakes();
+    MoveFlakes();
+    screen.Show(bitmap);
+}
+
+void SnowViewModel::MoveFlakes()
+{
+    auto* pixels = reinterpret_cast<QRgb*>(bitmap.bits());
+    for (Flake& flake : flakes)
+        MoveFlake(flake, pixels);
+}
+
+void SnowViewModel::ClearFlakes()
+{
+    ResetBitmap();
+    for (const Ledge& ledge : ledges)
+        PutPixel(ledge);
+    nextClearing = screen.Now() + ClearingInterval;
+}
+
+void SnowViewModel::InitFlakes()
+{
+    for (Flake& flake : flakes)
+    {
+        InitFlake(flake);
+        flake.Y = static_cast<qint16>(random.bounded(StartRows));
+    }
+}
+
+void SnowViewModel::InitFlake(Flake& flake)
+{
+    flake = {.X = static_cast<qint16>(random.bounded(Width)),
+             .Speed = static_cast<quint8>(random.bounded(ProgressPerRow))};
+}
+
+void SnowViewModel::ResetBitmap()
+{
+    bitmap.fill(Transparent);
+    std::fill_n(reinterpret_cast<QRgb*>(bitmap.scanLine(Height - 1)), Width, Ground);
+}
+
+void SnowViewModel::PutPixel(const Ledge& ledge)
+{
+    const QPoint centre(static_cast<int>(ledge.CentreX * Width), static_cast<int>(ledge.CentreY * Height));
+    const QPoint half(ledge.HalfWidth, ledge.HalfHeight);
+    const QRect area = QRect(centre - half, centre + half) & bitmap.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(bitmap.scanLine(y)) + area.left(), area.width(), ledge.Color);
+}
+
+void SnowViewModel::MoveFlake(Flake& flake, QRgb* pixels)
+{
+    flake.Progress += flake.Speed;
+    if (flake.Progress < ProgressPerRow)
+        return;
+    flake.Progress %= ProgressPerRow;
+
+    QRgb& previous = At(pixels, flake.X, flake.Y++);
+    previous = Transparent;
+    if (!IsBlocked(pixels, flake.X, flake.Y))
+    {
+        Drift(flake);
+    }
+    else if (!IsBlocked(pixels, flake.X - 1, flake.Y))
+    {
+        --flake.X;
+    }
+    else if (!IsBlocked(pixels, flake.X + 1, flake.Y))
+    {
+        ++flake.X;
+    }
+    else
+    {
+        InitFlake(flake);
+        previous = GetGray(flake.Speed / 5 + 160, BlockingAlpha);
+    }
+    At(pixels, flake.X, flake.Y) = GetGray(flake.Speed, FallingAlpha);
+}
+
+void SnowViewModel::Drift(Flake& flake)
+{
+    if (flake.DriftCount > flake.DriftLength)
+    {
+        flake.DriftCount = 0;
+        flake.DriftLength = static_cast<quint8>(random.bounded(ShortestDrift, LongestDrift + 1));
+        const int x = flake.X + (random.bounded(2) == 0 ? -1 : 1);
+        // The sides turn a flake back.
+        flake.X = static_cast<qint16>(x < 1 ? x + 1 : std::min(x, Width - 1));
+    }
+    ++flake.DriftCount;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ModInstallerData/controller/backgrounds/Screen.h"
+
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <vector>
+
+/// A bar that snow settles on. Its centre is given in shares of the bitmap, its size in pixels.
+struct Ledge
+{
+    double CentreX;
+    double CentreY;
+    int HalfWidth;
+    int HalfHeight;
+    QRgb Color = 0xFF000000;
+};
+
+/// Snow that falls through a transparent bitmap and piles up on its last row and on the ledges. The bitmap is all the
+/// state that the lying snow has: a pixel that is fully opaque stops a flake.
+class SnowViewModel
+{
+public:
+    static constexpr int Width = 800;
+    static constexpr int Height = 450;
+
+    /// Shows the bitmap and begins to snow.
+    SnowViewModel(Screen screen, int flakeCount, std::vector<Ledge> ledges);
+
+    const QImage& Bitmap() const { return bitmap; }
+
+    /// While the screen is watched: takes a step and shows it, and now and then clears the snow. A timer calls this.
+    void Update();
+    /// One step of every flake.
+    void MoveFlakes();
+    /// Takes the lying snow away.
+    void ClearFlakes();
+
+private:
+    struct Flake
+    {
+        qint16 X;
+        qint16 Y;
+        /// Grows by `Speed` with every step, until it is enough for a row.
+        qint16 Progress;
+        /// Also its shade: a slow flake is far away and dim.
+        quint8 Speed;
+        /// Rows fallen since the last sideways step, and rows until the next.
+        quint8 DriftCount;
+        quint8 DriftLength;
+    };
+
+    void InitFlakes();
+    void InitFlake(Flake& flake);
+    void ResetBitmap();
+    void PutPixel(const Ledge& ledge);
+    void MoveFlake(Flake& flake, QRgb* pixels);
+    void Drift(Flake& flake);
+
+    const Screen screen;
+    const std::vector<Ledge> ledges;
+    QImage bitmap{Width, Height, QImage::Format_ARGB32_Premultiplied};
+    std::vector<Flake> flakes;
+    QRandomGenerator random{QRandomGenerator::global()->generate()};
+    Clock::Time nextClearing;
+    QTimer timer;
+};

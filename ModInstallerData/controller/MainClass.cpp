@@ -1,1 +1,122 @@
 #include "ModInstallerData/controller/MainClass.h"
+
+#include "ModInstallerData/controller/async/Async.h"
+#include "ModInstallerData/controller/settings/FirstRunPanel.h"
+#include "ModInstallerData/controller/settings/SettingsWriter.h"
+#include "ModInstallerDataCore/CoreClass.h"
+#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/Processes.h"
+#include "ModInstallerDataCore/platform/System.h"
+#include "UILibrary/Controls.h"
+
+#include <QDateTime>
+
+namespace Helpers = ModInstallerDataCore::Helpers;
+
+namespace
+{
+void ClearTempDir(const QString& folder)
+{
+    try
+    {
+        Platform::EmptyFolder(folder);
+    }
+    catch (const std::exception&)
+    {
+        Logging::WriteCaught("Error when cleaning TEMP dir!");
+    }
+}
+} // namespace
+
+MainClass::MainClass(GameType game, const MainControls& controls, DialogDelegates dialogs, Arguments commandLine)
+    : Controls(controls), CommandLine(std::move(commandLine)), Dialogs(std::move(dialogs)),
+      settingsWriter(std::make_unique<SettingsWriter>())
+{
+    try
+    {
+        ScaleWindow();
+        Init(game);
+        InitDescriptions();
+        ChangeUI(LayoutMode::Main);
+        LoadMultithreadSettings();
+        Ui::SetText(Controls.versionText, "v" + Helpers::ProgramVersion);
+        Ui::SetModel(Controls.ic, &PackageEntries);
+        Ui::SetModel(Controls.internalOptionsList, &OptionRows);
+        StartGamePoll();
+    }
+    catch (const std::exception&)
+    {
+        Logging::Write("Serious error during launch. Can't continue.");
+        Logging::Write(ExceptionText());
+        Platform::ExitProcess(0);
+    }
+}
+
+MainClass::~MainClass()
+{
+    const bool wasCancelled = CoreClass::UserCancelled.exchange(true);
+    AbandonTasks();
+    CoreClass::UserCancelled = wasCancelled;
+}
+
+void MainClass::Init(GameType game)
+{
+    TempFolder = Platform::TempFolder();
+    ClearTempDir(TempFolder);
+
+    StartStamp = QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss");
+    Platform::CreateFolder(Helpers::BaseDir() + BackupsFolder + StartStamp);
+
+    Core = std::make_unique<CoreClass>(game);
+    Core->AssetFolder = Core->GameEdition.AssetFolder();
+    SettingsName = SettingsBaseName = Core->GameEdition.SettingsName();
+}
+
+QCoro::Task<> MainClass::InitWindow(QQuickItem* wikiList)
+{
+    co_await DetectLaunchLocation();
+    EnterCommandLineModes();
+    co_await SelectPatchFile(false);
+    co_await OpenCommandLineFiles();
+
+    if (!SavesOnlyMode && !ScriptsOnlyMode)
+    {
+        WikiLoadPages(wikiList);
+        co_await LoadPackages(false);
+    }
+    if (ScriptsOnlyMode)
+        co_await LoadPackages(false);
+
+    if (GameRunning)
+        gamePollTimer.stop();
+}
+
+void MainClass::EnterCommandLineModes()
+{
+    SavesOnlyMode = CommandLine["saves"] == "true";
+    if (SavesOnlyMode)
+        Ui::Click(Controls.SavesButton);
+
+    ScriptsOnlyMode = CommandLine["scripts"] == "true";
+    if (ScriptsOnlyMode)
+        Ui::Click(Controls.button_scripts);
+}
+
+QCoro::Task<> MainClass::OpenCommandLineFiles()
+{
+    for (const Arguments::Entry& argument : CommandLine)
+    {
+        if (argument.Key.endsWith(".k3p"))
+            PresetFromCommandLine = argument.Key;
+    }
+    co_return;
+}
+
+QCoro::Task<> MainClass::CloseWindow()
+{
+    if (!SavesOnlyMode && !ScriptsOnlyMode)
+        co_await SaveSettings();
+    Logging::Write("Proper Mod Installer exit.");
+}

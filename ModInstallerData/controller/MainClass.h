@@ -7,7 +7,7 @@
 #include "ModInstallerData/controller/lists/Category.h"
 #include "ModInstallerData/controller/lists/ListButton.h"
 #include "ModInstallerData/controller/lists/PackageOptionUI.h"
-#include "ModInstallerData/controller/settings/Preferences.h"
+#include "ModInstallerData/controller/settings/SettingsFile.h"
 #include "ModInstallerData/controller/texts/Languages.h"
 #include "ModInstallerData/controller/window/MainControls.h"
 #include "ModInstallerDataCore/formats/Arguments.h"
@@ -28,7 +28,6 @@ class Package;
 class SettingsWriter;
 class SnowViewModel;
 struct HtmlLink;
-struct Settings;
 
 /// The controller behind an edition window. It is a front: each section below has a source file of its own, whose
 /// operations hold the conversation with the user and leave the work to classes that know no window.
@@ -66,6 +65,7 @@ public:
 
 private:
     void Init(GameType game);
+    void EnterCommandLineModes();
     QCoro::Task<> OpenCommandLineFiles();
 
     // ---- Talking to the user: conversation/Conversation.cpp ----
@@ -76,7 +76,7 @@ public:
     QCoro::Task<> Tell(Text title, Text text, const LangRepl& replacements = {});
     /// A question; true for yes.
     QCoro::Task<bool> Ask(Text title, Text text, const LangRepl& replacements = {}, Text yes = Text::Yes);
-    QCoro::Task<InputAnswer> AskForText(Text title, Text text, const LangRepl& replacements = {});
+    QCoro::Task<InputAnswer> AskForText(Text title, Text text, Text confirm, const LangRepl& replacements = {});
 
     /// The texts of a loading dialog's cancel button, which sets `CoreClass::UserCancelled`.
     struct CancelTexts
@@ -119,10 +119,11 @@ public:
 
 private:
     Settings CurrentSettings() const;
+    void ReadSettingsFile(bool keepScale);
 
     std::unique_ptr<SettingsWriter> settingsWriter;
-    /// What was read. A save writes its selection and categories back until the package list has taken them over.
-    std::shared_ptr<const Settings> settingsAwaitingList;
+    /// As it was read. The next load of the packages starts from it, and a save writes it back while none are loaded.
+    SavedList savedList;
 
     // ---- The first-run panel: settings/FirstRun.cpp ----
 
@@ -141,6 +142,8 @@ public:
     void PrepareFirstRunWindowContinue(const FirstRunControls& panel);
 
 private:
+    void TakeFirstRunChoice();
+
     std::unique_ptr<FirstRunPanel> firstRunPanel;
 
     // ---- Layout and size of the window: window/Layout.cpp ----
@@ -171,6 +174,8 @@ public:
     /// With `onlyButton`, shows the install button or the conflict button; without, toggles the conflict view.
     void ShowConflictingPackages(bool onlyButton);
     QCoro::Task<> ListItemCategory(int index);
+    /// Null when there is none, and while a worker loads the packages.
+    std::shared_ptr<Package> PackageAt(int index) const;
 
     ListButtonModel PackageEntries;
     std::vector<Category> Categories;
@@ -181,7 +186,18 @@ public:
     QString PresetFromCommandLine;
 
 private:
+    enum class ListState
+    {
+        NotLoaded,
+        /// `CoreClass::Packages` belongs to a worker.
+        Loading,
+        Loaded
+    };
+
+    QCoro::Task<> ReloadList();
     QCoro::Task<> ReportUnusablePackages();
+
+    ListState listState = ListState::NotLoaded;
 
     // ---- Selection, options and dependencies: lists/Selection.cpp ----
 
@@ -203,6 +219,8 @@ public:
     QCoro::Task<> SelectDependencyPackages(QString link);
     /// Gives every listed entry the `SelectState` of its package.
     void RepaintPackageEntries();
+    /// Verifies the selection, repaints the entries and shows the install button or the conflict button.
+    void ShowChangedSelection();
 
     PackageOptionUI OptionRows;
     int OptionsPackageIndex = -1;
@@ -312,8 +330,21 @@ public:
     std::atomic<bool> GameRunning = false;
 
 private:
+    enum class GameCheck
+    {
+        Passed,
+        NotWritable,
+        /// The user is asked for another path.
+        Rejected
+    };
+
     QCoro::Task<> DetectLaunchLocation();
+    /// Both set `CoreClass::PatchFile`, and are true when it then names a new place.
+    bool SearchGame();
     QCoro::Task<bool> PickGame();
+    /// The write test, then the verification, unless the path has failed that already.
+    QCoro::Task<GameCheck> CheckGame(bool verify = true);
+    void StartGamePoll();
     void SetGameRunning(bool running);
 
     QTimer gamePollTimer;

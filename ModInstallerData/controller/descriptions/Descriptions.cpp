@@ -78,9 +78,9 @@ void MainClass::UIHelpDescriptions(const QString& tag)
 QCoro::Task<> MainClass::BuildPackageDescription(QString entryId)
 {
     bool isPackage = false;
-    const uint index = entryId.toUInt(&isPackage);
-    if (isPackage && index < Core->Packages.size())
-        co_await BuildPackageDescription(Core->Packages[index], false);
+    const std::shared_ptr<const Package> package = PackageAt(entryId.toInt(&isPackage));
+    if (isPackage && package)
+        co_await BuildPackageDescription(package, false);
 }
 
 QCoro::Task<> MainClass::BuildPackageDescription(std::shared_ptr<const Package> package, bool keepOptions)

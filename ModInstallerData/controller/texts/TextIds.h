@@ -161,7 +161,9 @@ enum class Text : int
     NothingToRestore = 92711,
     RestoreQuestion = 60713,
     BinariesRestored = 70023,
+    Restoring = 80317,
     Restored = 80318,
+    RestoreFailed = 80319, // files
 
     // The installed-packages view
     InstalledViewTitle = 58603,

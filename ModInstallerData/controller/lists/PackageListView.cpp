@@ -1,0 +1,170 @@
+#include "ModInstallerData/controller/MainClass.h"
+#include "ModInstallerData/controller/async/Async.h"
+#include "ModInstallerData/controller/installation/ResultMessages.h"
+#include "ModInstallerData/controller/lists/Dependencies.h"
+#include "ModInstallerData/controller/lists/ListBuilder.h"
+#include "ModInstallerDataCore/CoreClass.h"
+#include "UILibrary/Controls.h"
+
+#include <QScopedValueRollback>
+
+namespace
+{
+void HandSelectionToEngine(const std::vector<SavedPackage>& packages, CoreClass& core)
+{
+    core.SavedIncludes.clear();
+    core.SavedOptionIndexes.clear();
+    for (const SavedPackage& package : packages)
+    {
+        core.SavedIncludes.insert(package.FileName, package.Include);
+        for (const auto& [id, index] : package.Options)
+            core.SavedOptionIndexes[package.FileName].insert(id, index);
+    }
+}
+
+/// On a worker. None after a failure, which is logged.
+std::optional<std::vector<Category>> LoadList(CoreClass& core, const SavedList& saved)
+{
+    try
+    {
+        core.ErrorPackages = core.DifferentGamePackages = core.ParentDirPackages = QString();
+        HandSelectionToEngine(saved.Packages, core);
+        core.LoadPackagesC();
+        BuildPackagesDependencies(core.Packages);
+        return LoadCategories(core.Packages, QHash<QString, bool>(saved.Categories.begin(), saved.Categories.end()));
+    }
+    catch (const std::exception&)
+    {
+        Logging::WriteCaught("Error when loading packages!");
+        return std::nullopt;
+    }
+}
+} // namespace
+
+QCoro::Task<> MainClass::LoadPackages(bool clearSelection)
+{
+    if (listState == ListState::Loading)
+        co_return;
+    const QScopedValueRollback busy(Idle, false);
+
+    if (clearSelection)
+    {
+        if (!co_await Ask(Text::ClearSelectionTitle, Text::ClearSelectionQuestion))
+            co_return;
+        savedList.Packages.clear();
+        Logging::Write("Removed user selection of packages.");
+    }
+
+    Logging::Write("Loading packages...");
+    Ui::SetShown(Controls.noPkgsText, false);
+    co_await ReloadList();
+    ShowConflictingPackages(true);
+    co_await ReportUnusablePackages();
+    Logging::Write("Packages loaded.");
+    Ui::SetShown(Controls.noPkgsText, Core->Packages.empty());
+
+    if (clearSelection)
+        co_await SaveSettings();
+}
+
+QCoro::Task<> MainClass::ReloadList()
+{
+    // The option rows and a description on its way belong to packages that are about to go.
+    CancelPackageDescription();
+    if (Ui::IsShown(Controls.packageOptionScrollView))
+        ChangeUI(LayoutMode::Main);
+    listState = ListState::Loading;
+    Core->Packages.clear();
+
+    co_await ShowLoading(Text::LoadingPackagesTitle, Text::LoadingPackages);
+    const SavedList saved = savedList;
+    const auto load = [&] { return LoadList(*Core, saved); };
+    std::optional<std::vector<Category>> categories = co_await RunInBackground(load);
+
+    listState = categories ? ListState::Loaded : ListState::NotLoaded;
+    Categories = std::move(categories).value_or(std::vector<Category>());
+    UpdateList();
+    co_await HideDialog();
+}
+
+QCoro::Task<> MainClass::ReportUnusablePackages()
+{
+    struct Kind
+    {
+        QString CoreClass::*Names;
+        Text Message;
+        const char* Key;
+    };
+    static constexpr Kind Kinds[] = {{&CoreClass::ErrorPackages, Text::UnusablePackages, "errorPackages"},
+                                     {&CoreClass::DifferentGamePackages, Text::OtherGamePackages, "differentGame"},
+                                     {&CoreClass::ParentDirPackages, Text::LooseModpackPackages, "parentDir"}};
+    for (const Kind& kind : Kinds)
+    {
+        const QString names = (*Core).*kind.Names;
+        const LangRepl replacements{{kind.Key, Shortened(names)}};
+        if (!names.isEmpty())
+            co_await Tell(Text::ErrorTitle, kind.Message, replacements);
+    }
+}
+
+std::shared_ptr<Package> MainClass::PackageAt(int index) const
+{
+    const bool exists = listState != ListState::Loading && index >= 0 && index < std::ssize(Core->Packages);
+    return exists ? Core->Packages[index] : nullptr;
+}
+
+void MainClass::UpdateList()
+{
+    if (listState == ListState::Loading)
+        return;
+    Logging::Write("Updating list of packages...");
+    const ListBuilder::View view{
+        .Conflicts = ShowConflicting, .SearchText = SearchText, .Scripts = ScriptsPanelOpen, .DebugMarkers = DebugMode};
+    PackageEntries.SetEntries(ListBuilder::Build(Core->Packages, Categories, view));
+    Logging::Write("Updating list of packages completed.");
+}
+
+QCoro::Task<> MainClass::SearchPackages(QQuickItem* textBox)
+{
+    using ListBuilder::ShortestSearch;
+    const QString text = Ui::Text(textBox);
+    const bool endsSearch =
+        text.isEmpty() || (text.size() == ShortestSearch - 1 && SearchText.size() >= ShortestSearch);
+    if (text.size() < ShortestSearch && !endsSearch)
+        co_return;
+
+    SearchText = text;
+    UpdateList();
+}
+
+void MainClass::ShowConflictingPackages(bool onlyButton)
+{
+    if (ScriptsPanelOpen || (onlyButton && ShowConflicting))
+        return;
+
+    if (onlyButton)
+    {
+        Logging::Write(Core->SelectionValid ? "Button for packages conflict is hidden."
+                                            : "Button for packages conflict is visible.");
+    }
+    else
+    {
+        ShowConflicting = !ShowConflicting;
+        UpdateList();
+        Logging::Write(ShowConflicting ? "Packages in conflict are shown." : "Packages in conflict are hidden.");
+    }
+
+    // The conflict button is the only way out of the conflict view, so it stays while that is on.
+    const bool canInstall = Core->SelectionValid && !ShowConflicting;
+    Ui::SetShown(Controls.button_conflicting, !canInstall);
+    Ui::SetShown(Controls.button_pack, canInstall);
+}
+
+QCoro::Task<> MainClass::ListItemCategory(int index)
+{
+    if (index < 0 || index >= std::ssize(Categories))
+        co_return;
+    Categories[index].Collapsed = !Categories[index].Collapsed;
+    UpdateList();
+    co_await SaveSettings();
+}

@@ -9,14 +9,22 @@ endfunction()
 # Linking this brings in the QML of every window.
 add_library(Layouts INTERFACE)
 
-# Builds the QML files of the current folder, and any further ones given, in as qrc:/<folder name>/. A file named
-# Theme.qml is a singleton. A test runs qmllint over them.
+# Builds the QML files of the current folder, and any further ones given, in as qrc:/<folder name>/. A file that
+# says so is a singleton. A test runs qmllint over them.
 function(korvath_layout)
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME name)
     file(GLOB files CONFIGURE_DEPENDS *.qml)
     list(APPEND files ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/Theme.qml)
-        file(CONFIGURE OUTPUT qmldir CONTENT "singleton Theme 1.0 Theme.qml\n")
+    set(singletons "")
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} is_singleton REGEX "^pragma Singleton")
+        if(is_singleton)
+            cmake_path(GET file STEM type)
+            string(APPEND singletons "singleton ${type} 1.0 ${type}.qml\n")
+        endif()
+    endforeach()
+    if(singletons)
+        file(CONFIGURE OUTPUT qmldir CONTENT "${singletons}")
         list(APPEND files ${CMAKE_CURRENT_BINARY_DIR}/qmldir)
     endif()
     korvath_flatten_resources(${files})

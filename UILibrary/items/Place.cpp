@@ -1,5 +1,8 @@
 #include "UILibrary/items/Place.h"
 
+#include <QQmlInfo>
+#include <QQmlProperty>
+
 Place& Place::Of(const QQuickItem* item)
 {
     return *static_cast<Place*>(qmlAttachedPropertiesObject<Place>(item));
@@ -17,4 +20,14 @@ void Place::SetShown(bool value)
         Q_EMIT changed();
     if (auto* item = qobject_cast<QQuickItem*>(parent()))
         item->setVisible(value);
+}
+
+void Place::SetAt(const QVariantMap& values)
+{
+    at = values;
+    for (const auto [name, value] : values.asKeyValueRange())
+    {
+        if (!QQmlProperty::write(this, name, value))
+            qmlWarning(parent()) << "Cannot set the place's " << name;
+    }
 }

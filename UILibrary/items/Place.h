@@ -22,6 +22,8 @@ class Place : public QObject
     Q_PROPERTY(bool free MEMBER Free NOTIFY changed)
     /// Sets `visible`, but reads the same inside a hidden parent. A child that is not shown takes no room.
     Q_PROPERTY(bool shown READ IsShown WRITE SetShown NOTIFY changed)
+    /// Several of the above at once, from a table: { margin: [26, 140, 0, 85], horizontal: Place.Left, width: 580 }.
+    Q_PROPERTY(QVariantMap at READ At WRITE SetAt NOTIFY changed)
 
 public:
     enum Alignment
@@ -43,6 +45,8 @@ public:
     QMarginsF Margin() const;
     bool IsShown() const { return shown; }
     void SetShown(bool value);
+    QVariantMap At() const { return at; }
+    void SetAt(const QVariantMap& values);
 
     Alignment Horizontal = Stretch;
     Alignment Vertical = Stretch;
@@ -56,5 +60,6 @@ Q_SIGNALS:
 
 private:
     QList<qreal> margin;
+    QVariantMap at;
     bool shown = true;
 };

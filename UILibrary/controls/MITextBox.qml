@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import UILibrary
+
+// A line of editable text with its placeholder and context menu, without a look. A look's layers lie behind the text.
+Control {
+    id: box
+
+    property alias text: input.text
+    // The placeholder.
+    property string tag
+    // For the font, colour, padding and alignment, which the placeholder follows.
+    readonly property alias input: input
+    property color placeholderColor: "#6e6e6e"
+    readonly property bool hasText: input.length > 0 || input.preeditText !== ""
+
+    cursorShape: Qt.IBeamCursor
+
+    TextInput {
+        id: input
+        z: 1
+        focus: true
+        clip: true
+        color: "white"
+        selectByMouse: true
+        selectionColor: "#9c5a19"
+        selectedTextColor: "white"
+        verticalAlignment: TextInput.AlignVCenter
+        Accessible.name: box.tag
+        Keys.forwardTo: menu.item ? [menu.item] : []
+        Keys.onMenuPressed: menu.openAt(input.cursorRectangle.x, input.height)
+        onActiveFocusChanged: menu.active = false
+
+        Label {
+            objectName: "placeholder"
+            anchors.fill: parent
+            visible: !box.hasText
+            text: box.tag
+            font: input.font
+            color: box.placeholderColor
+            elide: Text.ElideRight
+            leftPadding: input.leftPadding
+            topPadding: input.topPadding
+            bottomPadding: input.bottomPadding
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    MouseArea {
+        z: 1
+        acceptedButtons: Qt.RightButton
+        cursorShape: Qt.IBeamCursor
+        onClicked: {
+            input.forceActiveFocus()
+            menu.openAt(mouseX, mouseY)
+        }
+    }
+
+    Layer {
+        id: menu
+
+        property point position
+
+        function openAt(x: real, y: real) {
+            position = box.mapToItem(null, x, y)
+            active = true
+        }
+
+        Place.free: true
+        active: false
+        
+        TextMenu {
+            parent: box.Window.contentItem
+            editor: input
+            position: menu.position
+            onClosed: menu.active = false
+        }
+    }
+}

@@ -1,0 +1,27 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import UILibrary
+
+// One mark for each of an option's first ten values, the chosen one in a colour of its own.
+Row {
+    id: marks
+
+    required property OptionRow row
+    property color color
+    property color selectedColor
+    property size markSize: Qt.size(25, 2)
+
+    spacing: 10
+
+    Repeater {
+        model: Math.min(marks.row.markerCount, 10)
+
+        Rectangle {
+            required property int index
+
+            width: marks.markSize.width
+            height: marks.markSize.height
+            color: index === marks.row.selectedIndex ? marks.selectedColor : marks.color
+        }
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import UILibrary
+
+// A layer that keeps every button and the wheel from what lies behind it.
+Control {
+    property string styleClass
+
+    Place.shown: false
+
+    MouseArea {
+        acceptedButtons: Qt.AllButtons & ~Qt.LeftButton
+        onWheel: wheel => wheel.accepted = true
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import UILibrary
+
+ControlButton {
+    text: "X"
+    Place.at: Places.closeButton
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import UILibrary
+
+// The main view: the package list and its options, under the main bar or that of the installed packages.
+Panel {
+    // What an edition adds to the navigation bar.
+    property alias moreButtons: main.moreButtons
+
+    objectName: "mainControls"
+    Place.shown: false
+
+    MainBar { id: main }
+
+    Panel {
+        objectName: "mainControlsInstalledPkgs"
+        Place.shown: false
+
+        CloseButton { objectName: "button_ipclose" }
+        ButtonBar {
+            NavButton { objectName: "button_ip_apply"; key: 33; text: "SELECT IN MOD INSTALLER"; Place.at: Places.button_ip_apply }
+        }
+    }
+
+    CenterLine {}
+    SectionHeader { objectName: "packageOptionHeader"; text: "Package options"; Place.at: Places.packageOptionHeader }
+    PackageOptions {}
+    ButtonList { objectName: "ic"; doubleClicks: true; Place.at: Places.packageList }
+
+    Panel {
+        objectName: "noPkgsText"
+        Place.at: Places.packageList
+        Place.shown: false
+
+        Button {
+            id: link
+            objectName: "noPkgsTextC1"
+            Place.margin: [20, 100, 20, 0]
+            Place.vertical: Place.Top
+
+            NoPkgs { text: link.text }
+        }
+        NoPkgs { objectName: "noPkgsTextC2"; Place.margin: [20, 250, 20, 0] }
+    }
+}

@@ -1,0 +1,25 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import UILibrary
+
+Panel {
+    objectName: "packageOptionScrollView"
+    Place.at: Places.packageOptionScrollView
+
+    ScrollList {
+        id: list
+
+        signal previousClicked(int row)
+        signal nextClicked(int row)
+
+        objectName: "internalOptionsList"
+        Place.margin: [0, 5, 0, 0]
+        spacing: 5
+        scrollBarPlace: Places.optionScrollBar
+        delegate: SelectButtonOuter {
+            id: row
+            onPreviousClicked: list.previousClicked(row.index)
+            onNextClicked: list.nextClicked(row.index)
+        }
+    }
+}

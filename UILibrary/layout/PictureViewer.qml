@@ -1,0 +1,28 @@
+import QtQuick
+import UILibrary
+
+// The dimming layer, and over it the hint for a dragged file or a package's picture at full size.
+Panel {
+    Overlay { objectName: "headerPictureViewerBg"; background: Theme.dimming }
+
+    Header_KVZ {
+        objectName: "packageInstallText"
+        text: "Drop the file here to install the package"
+        wrapMode: Text.Wrap
+        Place.at: Places.packageInstallText
+        Place.shown: false
+    }
+
+    Picture {
+        id: viewer
+
+        signal clicked
+
+        objectName: "headerPictureViewer"
+        mask: Theme.viewerMask
+        Place.at: Places.headerPictureViewer
+        Place.shown: false
+
+        Button { anchors.fill: parent; onClicked: viewer.clicked() }
+    }
+}

@@ -1,0 +1,5 @@
+pragma Singleton
+import QtQuick
+import UILibrary
+
+StandardPlaces {}

@@ -1,0 +1,7 @@
+import QtQuick
+
+Rectangle {
+    color: "transparent"
+    border.color: Theme.ui_mainColor
+    border.width: 2
+}

@@ -4,12 +4,14 @@
 #include "ModInstallerData/controller/backgrounds/Screen.h"
 #include "ModInstallerData/controller/conversation/DialogDelegates.h"
 #include "ModInstallerData/controller/conversation/SharedText.h"
+#include "ModInstallerData/controller/discord/DiscordOwnRPC.h"
 #include "ModInstallerData/controller/lists/Category.h"
 #include "ModInstallerData/controller/lists/ListButton.h"
 #include "ModInstallerData/controller/lists/PackageOptionUI.h"
 #include "ModInstallerData/controller/settings/SettingsFile.h"
 #include "ModInstallerData/controller/texts/Languages.h"
 #include "ModInstallerData/controller/window/MainControls.h"
+#include "ModInstallerData/editors/savegames/SavesEntry.h"
 #include "ModInstallerDataCore/formats/Arguments.h"
 #include "ModInstallerDataCore/formats/GameType.h"
 
@@ -25,6 +27,7 @@ class DescriptionPages;
 class FirstRunPanel;
 class HtmlPanel;
 class Package;
+class SavegameArchive;
 class SettingsWriter;
 class SnowViewModel;
 struct HtmlLink;
@@ -145,6 +148,63 @@ private:
     void TakeFirstRunChoice();
 
     std::unique_ptr<FirstRunPanel> firstRunPanel;
+
+    // ---- The savegame manager: ../editors/savegames/SavegameManager.cpp ----
+
+public:
+    /// Closing needs only the two panels.
+    QCoro::Task<> SavesToggle(bool open, QQuickItem* mainPanel, QQuickItem* savesPanel, QQuickItem* savesList = nullptr,
+                              QQuickItem* lastSave = nullptr);
+    QCoro::Task<> SelectProfilePath();
+    QCoro::Task<> SavesAddCurrent(QQuickItem* savesList);
+    QCoro::Task<> SavesRename(qint64 index, QQuickItem* savesList);
+    QCoro::Task<> SavesDelete(qint64 index, QQuickItem* savesList);
+    /// Asks, and writes the snapshot back over the game's savegame files.
+    QCoro::Task<> SavesUse(qint64 index, QQuickItem* lastSave);
+    void SavesParseDescription(qint64 index);
+    /// Saves the savegame folder and the last snapshot's name, and no other setting.
+    QCoro::Task<> SavesSaveSettings();
+
+    /// Stores a snapshot without a controller, on any thread; false when it was not stored, with a log line. Without a
+    /// folder it takes the one of the edition's settings file, and without a name it makes one up.
+    static bool SavesAddFast(GameType game, QString profileFolder = {}, const QString& name = {});
+
+    /// Empty while the panel is closed.
+    SavesEntries SavesTable;
+
+private:
+    /// Makes the change, if any, and reloads the list behind the loading dialog. False when the change failed.
+    QCoro::Task<bool> SavesLoadArchive(QQuickItem* savesList, std::function<bool(const SavegameArchive&)> change);
+    QCoro::Task<> SavesFindProfileFolder();
+    QCoro::Task<bool> SavesVerifyPath();
+
+    ListButtonModel savesEntries;
+
+    // ---- Updates: updater/Updater.cpp. Without an update server these do nothing. ----
+
+public:
+    /// Returns at once. When there is a newer version, or the check fails, the label gets a notice, if it still exists.
+    static void UpdaterStaticFind(QQuickItem* notice);
+    /// Silent, it only starts a check that shows the update button. Otherwise it asks, updates and ends the process.
+    QCoro::Task<> Updater(bool silent);
+
+private:
+    QCoro::Task<> AnnounceUpdates(QString server);
+    QCoro::Task<> RunUpdate(QString server);
+
+    // ---- The backup sync: sync/Sync.cpp. For the start-up window: no controller is needed, only a language. ----
+
+public:
+    /// Whether an account has been stored.
+    static bool SyncExists();
+    /// Tries the login in the background and stores it when it works. Gives the text to show; never throws.
+    static QCoro::Task<QString> SyncSave(QString host, QString user, QString password);
+    /// Downloads or uploads in the background. Gives the text to show, which is empty when the server holds nothing to
+    /// download; never throws.
+    static QCoro::Task<QString> SyncSettings(bool download);
+
+private:
+    DiscordOwnRPC discordPresence;
 
     // ---- Layout and size of the window: window/Layout.cpp ----
 

@@ -60,6 +60,20 @@ void WriteCaught(const QString& whatFailed)
     Write(whatFailed + DevNote + ExceptionText());
 }
 
+bool Attempt(const QString& whatFailed, const std::function<void()>& work)
+{
+    try
+    {
+        work();
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        WriteCaught(whatFailed);
+        return false;
+    }
+}
+
 QString CurrentLogFile()
 {
     const std::scoped_lock locked(logLock);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 /// The program's log in the folder "logs". Safe from any thread; never throws.
 namespace Logging
 {
@@ -13,6 +15,9 @@ void Write(const QString& text, bool keepConsoleLineOpen = false);
 
 /// Inside a catch block: logs `whatFailed`, `DevNote` and the exception's text as one entry.
 void WriteCaught(const QString& whatFailed = {});
+
+/// Runs `work`. False when it threw, which is logged as by `WriteCaught`.
+bool Attempt(const QString& whatFailed, const std::function<void()>& work);
 
 /// The file chosen by the first entry of this run; empty before it.
 QString CurrentLogFile();

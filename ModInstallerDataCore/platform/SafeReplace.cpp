@@ -85,7 +85,7 @@ void FileReplacement::SetPermissions(QFile::Permissions permissions)
         file.unsetError();
 }
 
-void FileReplacement::Commit()
+void FileReplacement::Flush()
 {
     if (file.error() != QFile::NoError || !file.flush())
         FailToWrite(target, file);
@@ -93,6 +93,11 @@ void FileReplacement::Commit()
         FailToWrite(target, file);
     if (::fsync(file.handle()) != 0)
         Posix::Fail("flush", target);
+}
+
+void FileReplacement::Commit()
+{
+    Flush();
     if (::rename(QFile::encodeName(file.fileName()), QFile::encodeName(target)) != 0)
         Posix::Fail("replace", target);
     committed = true;

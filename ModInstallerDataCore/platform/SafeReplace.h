@@ -27,6 +27,8 @@ public:
     void SetPermissions(QFile::Permissions permissions);
     void SetModificationTime(const QDateTime& time) { modificationTime = time; }
 
+    /// Does all of `Commit` that a full disk can fail. For files that belong together: flush each, then commit each.
+    void Flush();
     void Commit();
 
 private:

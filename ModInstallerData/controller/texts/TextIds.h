@@ -210,6 +210,7 @@ enum class Text : int
     DeleteSaveButton = 45572,
     DeleteSaveTitle = 88024,
     DeleteSaveQuestion = 70558, // savegame
+    SavesNotChanged = 70559,
     UseSaveTitle = 55604,
     UseSaveQuestion = 11000,
     UseSaveFailed = 98014,

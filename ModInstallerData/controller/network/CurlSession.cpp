@@ -1,0 +1,131 @@
+#include "ModInstallerData/controller/network/CurlSession.h"
+
+#include "ModInstallerData/controller/async/Async.h"
+#include "ModInstallerDataCore/platform/System.h"
+
+#include <QFile>
+
+namespace
+{
+CURL* NewHandle()
+{
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURL* handle = started == CURLE_OK ? curl_easy_init() : nullptr;
+    if (!handle)
+        throw NetworkError("The network library cannot be started.", CURLE_FAILED_INIT);
+    return handle;
+}
+
+/// Carries an exception of a callback past libcurl's C frames.
+struct Transfer
+{
+    const CurlSession::Callbacks& Callbacks;
+    std::exception_ptr Failure;
+
+    template <typename Callback, typename... Arguments>
+    bool Call(const Callback& callback, Arguments... arguments) noexcept
+    {
+        try
+        {
+            if (callback && !Failure)
+                callback(arguments...);
+        }
+        catch (...)
+        {
+            Failure = std::current_exception();
+        }
+        return !Failure;
+    }
+};
+
+size_t OnReceive(char* bytes, size_t, size_t count, void* context)
+{
+    auto& transfer = *static_cast<Transfer*>(context);
+    const QByteArrayView block(bytes, static_cast<qsizetype>(count));
+    return transfer.Call(transfer.Callbacks.Receive, block) ? count : CURL_WRITEFUNC_ERROR;
+}
+
+int OnProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto& transfer = *static_cast<Transfer*>(context);
+    return !AreTasksAbandoned() && transfer.Call(transfer.Callbacks.Poll) ? 0 : 1;
+}
+} // namespace
+
+CurlSession::CurlSession(const char* protocol, std::chrono::seconds patience)
+    : protocol(protocol), patience(patience), handle(NewHandle(), curl_easy_cleanup)
+{
+}
+
+void CurlSession::Begin(const QByteArray& newAddress)
+{
+    address = newAddress;
+    curl_easy_reset(handle.get());
+    Set(CURLOPT_ERRORBUFFER, errorText);
+    Set(CURLOPT_URL, address.constData());
+    Set(CURLOPT_PROTOCOLS_STR, protocol);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, protocol);
+    Set(CURLOPT_NOSIGNAL, 1L);
+
+    // A large file may take any time, so the limit is on silence.
+    const long seconds = static_cast<long>(patience.count());
+    Set(CURLOPT_CONNECTTIMEOUT, seconds);
+    Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Set(CURLOPT_LOW_SPEED_TIME, seconds);
+
+    Set(CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (const QString trustStore = Platform::TrustStoreOverride(); !trustStore.isEmpty())
+    {
+        Set(CURLOPT_CAINFO, QFile::encodeName(trustStore).constData());
+        Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    }
+}
+
+void CurlSession::Perform(const Callbacks& callbacks)
+{
+    Transfer transfer{callbacks};
+    Set(CURLOPT_WRITEFUNCTION, OnReceive);
+    Set(CURLOPT_WRITEDATA, &transfer);
+    Set(CURLOPT_XFERINFOFUNCTION, OnProgress);
+    Set(CURLOPT_XFERINFODATA, &transfer);
+    Set(CURLOPT_NOPROGRESS, 0L);
+    const CURLcode result = curl_easy_perform(handle.get());
+    // Closing a connection reports progress too, long after `transfer` is gone.
+    Set(CURLOPT_NOPROGRESS, 1L);
+
+    if (transfer.Failure)
+        std::rethrow_exception(transfer.Failure);
+    Check(result);
+}
+
+long CurlSession::Status() const
+{
+    long status = 0;
+    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}
+
+qint64 CurlSession::ContentLength() const
+{
+    curl_off_t length = -1;
+    curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return length;
+}
+
+void CurlSession::Check(CURLcode code) const
+{
+    if (code != CURLE_OK)
+        throw NetworkError(QString::fromUtf8(address + ": " + (*errorText ? errorText : curl_easy_strerror(code))), code);
+}
+
+std::function<void(QByteArrayView)> CollectInto(QByteArray& answer)
+{
+    return [&answer](QByteArrayView block) {
+        constexpr qsizetype LongestAnswer = 16 * 1024 * 1024;
+        if (answer.size() + block.size() > LongestAnswer)
+            throw NetworkError("The server's answer is too long.", CURLE_FILESIZE_EXCEEDED);
+        answer.append(block);
+    };
+}

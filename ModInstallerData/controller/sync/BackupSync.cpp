@@ -1,0 +1,124 @@
+#include "ModInstallerData/controller/sync/BackupSync.h"
+
+#include "ModInstallerData/controller/sync/SyncManifest.h"
+#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/Md5.h"
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/FolderLock.h"
+#include "ModInstallerDataCore/platform/Paths.h"
+#include "ModInstallerDataCore/platform/SafeReplace.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+
+#include <algorithm>
+#include <list>
+
+namespace
+{
+const QString RemoteFolder = QStringLiteral("Korvath Mod Installer Backup/");
+const QString ManifestName = QStringLiteral("upload.xml");
+const QString UnfinishedEnding = QStringLiteral(".part");
+
+QString LocalPath(const QString& name)
+{
+    return Platform::JoinOutsideName(ModInstallerDataCore::Helpers::BaseDir(), name);
+}
+
+/// The MD5 of every synchronised file here, by name.
+QMap<QString, QString> LocalState()
+{
+    QMap<QString, QString> state;
+    for (const QString& name : SynchronisedFiles())
+        state[name] = Md5::Text(Md5::OfFile(LocalPath(name)));
+    return state;
+}
+
+void DownloadChecked(FtpClient& server, const SyncManifest::File& file, Platform::FileReplacement& replacement)
+{
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    server.Download(RemoteFolder + file.Name, [&](QByteArrayView block) {
+        md5.addData(block);
+        replacement.Write(block);
+    });
+    if (Md5::Text(md5.result()) != file.MD5)
+        throw FormatError(file.Name + " on the server does not have the MD5 that the manifest names.");
+    replacement.Flush();
+}
+} // namespace
+
+void BackupSync::Upload(const FtpAccount& account)
+{
+    FtpClient server(account);
+    if (!server.FolderExists(RemoteFolder))
+        server.CreateFolder(RemoteFolder);
+    const QStringList onServer = server.List(RemoteFolder);
+    const bool hasManifest = onServer.contains(ManifestName);
+    SyncManifest before;
+    if (hasManifest)
+        before = SyncManifest::Parse(server.Download(RemoteFolder + ManifestName));
+    else
+        server.EmptyFolder(RemoteFolder);
+
+    SyncManifest after;
+    QStringList sent;
+    const auto send = [&](const QString& name, QIODevice& content) {
+        server.Upload(RemoteFolder + name + UnfinishedEnding, content);
+        sent << name;
+    };
+    for (const QString& name : SynchronisedFiles())
+    {
+        // Hashed and sent through one handle, so both see the same bytes when another process replaces the file.
+        const std::unique_ptr<QFile> content = Platform::OpenForReading(LocalPath(name));
+        const auto& file = after.Files.emplace_back(name, Md5::Text(Md5::Of(*content, content->size())));
+        if (std::ranges::find(before.Files, file) == before.Files.end() || !onServer.contains(name))
+            send(name, *content);
+    }
+    if (!hasManifest || after.Files != before.Files)
+    {
+        QBuffer manifest;
+        manifest.setData(after.ToBytes());
+        manifest.open(QIODevice::ReadOnly);
+        send(ManifestName, manifest);
+    }
+
+    for (const QString& name : std::as_const(sent))
+        server.MoveOver(RemoteFolder + name + UnfinishedEnding, RemoteFolder + name);
+    // Ignoring case, as on some servers a name that only changed its case is the file that was just sent.
+    for (const QString& name : before.Names())
+        if (onServer.contains(name) && !after.Names().contains(name, Qt::CaseInsensitive))
+            server.DeleteFile(RemoteFolder + name);
+}
+
+bool BackupSync::Download(const FtpAccount& account)
+{
+    FtpClient server(account);
+    if (!server.FolderExists(RemoteFolder) || !server.List(RemoteFolder).contains(ManifestName))
+        return false;
+    const SyncManifest manifest = SyncManifest::Parse(server.Download(RemoteFolder + ManifestName));
+
+    const QMap<QString, QString> local = LocalState();
+    std::list<Platform::FileReplacement> replacements;
+    for (const SyncManifest::File& file : manifest.Files)
+        if (!local.contains(file.Name) || local[file.Name] != file.MD5)
+            DownloadChecked(server, file, replacements.emplace_back(LocalPath(file.Name)));
+
+    // An edition's window may be open beside this one, and a snapshot stored meanwhile is on no server.
+    const Platform::FolderLock lock(ModInstallerDataCore::Helpers::BaseDir());
+    if (LocalState() != local)
+        throw IoError("A synchronised file changed during the download.");
+    for (Platform::FileReplacement& replacement : replacements)
+        replacement.Commit();
+
+    const QStringList kept = manifest.Names();
+    for (const QString& name : local.keys())
+    {
+        // A name in another case leads to the same file, which has just been downloaded.
+        const auto isThisFile = [&](const QString& other) {
+            return Platform::IsSameFile(LocalPath(name), LocalPath(other));
+        };
+        if (std::ranges::none_of(kept, isThisFile))
+            Platform::RemoveFile(LocalPath(name));
+    }
+    return true;
+}

@@ -1,0 +1,80 @@
+#include "ModInstallerData/controller/sync/SyncManifest.h"
+
+#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/MIXDocument.h"
+#include "ModInstallerDataCore/game/Edition.h"
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace
+{
+const QString RootName = QStringLiteral("ModInstallerSaves");
+
+bool IsSettingsFile(const QString& name, const Edition& edition)
+{
+    // A line break would begin a new FTP command.
+    static const QRegularExpression forbidden(R"([/\\\x00-\x1f])");
+    return name.startsWith(edition.SettingsName(), Qt::CaseInsensitive) && name.endsWith(".xml", Qt::CaseInsensitive) &&
+           !name.contains(forbidden);
+}
+
+bool MayBeSynchronised(const QString& name)
+{
+    return std::ranges::any_of(Edition::All(), [&](const Edition& edition) {
+        return name == edition.SavesArchiveName() || IsSettingsFile(name, edition);
+    });
+}
+} // namespace
+
+QStringList SynchronisedFiles()
+{
+    const QString programFolder = ModInstallerDataCore::Helpers::BaseDir();
+    const QStringList present = Platform::ListFiles(programFolder);
+    QStringList archives;
+    QStringList settings;
+    for (const Edition& edition : Edition::All())
+    {
+        if (Platform::FileExists(programFolder + edition.SavesArchiveName()))
+            archives << edition.SavesArchiveName();
+        for (const QString& name : present)
+            if (IsSettingsFile(name, edition))
+                settings << name;
+    }
+    return archives + settings;
+}
+
+SyncManifest SyncManifest::Parse(const QByteArray& bytes)
+{
+    const MIXDocument document = MIXDocument::Load(bytes);
+    SyncManifest manifest;
+    for (const MIXElement* element : document.RequiredRoot(RootName).Elements("File"))
+    {
+        File file{element->RequiredAttribute("Name"), element->RequiredAttribute("MD5")};
+        if (!MayBeSynchronised(file.Name))
+            throw FormatError("The server's manifest names a file that is not synchronised: " + file.Name);
+        manifest.Files.push_back(std::move(file));
+    }
+    if (manifest.Names().removeDuplicates() > 0)
+        throw FormatError("The server's manifest names a file twice.");
+    return manifest;
+}
+
+QByteArray SyncManifest::ToBytes() const
+{
+    MIXDocument document(MIXDeclaration{}, MIXElement(RootName));
+    for (const File& file : Files)
+        document.Root.Add("File", {}, {{"Name", file.Name}, {"MD5", file.MD5}});
+    return document.ToBytes();
+}
+
+QStringList SyncManifest::Names() const
+{
+    QStringList names;
+    for (const File& file : Files)
+        names << file.Name;
+    return names;
+}

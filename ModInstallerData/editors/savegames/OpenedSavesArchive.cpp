@@ -1,0 +1,108 @@
+#include "ModInstallerData/editors/savegames/OpenedSavesArchive.h"
+
+#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/Logging.h"
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/Paths.h"
+
+namespace
+{
+const QString IndexName = QStringLiteral("saves.xml");
+const QString RootName = QStringLiteral("ModInstallerSaves");
+
+bool IsIndex(const ZipEntry& entry)
+{
+    return entry.FullName.compare(IndexName, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+void OpenedSavesArchive::CreateWhenMissing(const QString& path)
+{
+    const Platform::FolderLock lock(Platform::FolderOf(path));
+    if (Platform::FileExists(path))
+        return;
+
+    MIXDocument index;
+    index.Root = MIXElement(RootName);
+    ZipWriter writer;
+    writer.Add(IndexName, index.ToBytes());
+    writer.Save(path);
+    Logging::Write("Created empty archive for savegames.");
+}
+
+OpenedSavesArchive::OpenedSavesArchive(const QString& path) : path(path), lock(Platform::FolderOf(path)), reader(path)
+{
+    std::vector<const ZipEntry*> indexes;
+    for (const ZipEntry& entry : reader.Entries())
+    {
+        takenIds << entry.FullName;
+        if (IsIndex(entry))
+            indexes.push_back(&entry);
+        else
+            filesById.insert(entry.FullName, &entry);
+    }
+    if (indexes.size() != 1)
+        throw FormatError(QString("%1 holds %2 entries named %3.").arg(path).arg(indexes.size()).arg(IndexName));
+    index = MIXDocument::Load(reader.Read(*indexes.front()));
+    index.RequiredRoot(RootName);
+}
+
+MIXElement& OpenedSavesArchive::SaveElement(qint64 key)
+{
+    std::vector<MIXElement*> saves = index.Root.Elements("Save");
+    std::erase_if(saves, [&](const MIXElement* save) {
+        bool isNumber = false;
+        return save->AttributeValue("Index").toLongLong(&isNumber) != key || !isNumber;
+    });
+    if (saves.size() != 1)
+        throw FormatError(QString("%1 holds %2 snapshots with the index %3.").arg(path).arg(saves.size()).arg(key));
+    return *saves.front();
+}
+
+const ZipEntry& OpenedSavesArchive::File(const QString& id) const
+{
+    const ZipEntry* entry = filesById.value(id);
+    if (!entry)
+        throw FormatError(path + " holds no file with the ID " + id + ".");
+    return *entry;
+}
+
+qint64 OpenedSavesArchive::FileSize(const QString& id) const
+{
+    return File(id).Size;
+}
+
+void OpenedSavesArchive::Extract(const QString& id, const std::function<void(QByteArrayView)>& consume) const
+{
+    reader.Read(File(id), consume);
+}
+
+QString OpenedSavesArchive::AddFile(QByteArray bytes)
+{
+    const QString id = ModInstallerDataCore::Helpers::RandomString(takenIds);
+    takenIds << id;
+    writer.Add(id, std::move(bytes));
+    return id;
+}
+
+void OpenedSavesArchive::DropFiles(const QStringList& ids)
+{
+    droppedIds << ids;
+    for (const MIXElement* element : index.Root.Descendants())
+        for (const char* idAttribute : {"ID", "file1", "file2"})
+            droppedIds.removeAll(element->AttributeValue(idAttribute));
+}
+
+void OpenedSavesArchive::Save()
+{
+    // Names are the user's own text, and an index that cannot be read back would hide every snapshot.
+    const QByteArray indexBytes = index.ToBytes();
+    MIXDocument::Load(indexBytes);
+
+    for (const ZipEntry& entry : reader.Entries())
+        if (!IsIndex(entry) && !droppedIds.contains(entry.FullName))
+            writer.Copy(reader, entry);
+    writer.Add(IndexName, indexBytes);
+    writer.Save(path);
+}

@@ -1,0 +1,61 @@
+#include "ModInstallerData/editors/savegames/ProfileFolder.h"
+
+#include "ModInstallerDataCore/formats/Logging.h"
+#include "ModInstallerDataCore/formats/MIXDocument.h"
+#include "ModInstallerDataCore/game/GameLocation.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/Paths.h"
+#include "ModInstallerDataCore/platform/Registry.h"
+
+namespace
+{
+void SetValue(MIXElement& settings, const QString& key, const QString& value)
+{
+    MIXElement& element = settings.Element(key) ? *settings.Element(key) : settings.Add(key);
+    element.ClearAllMIXElemets();
+    element.Value = value;
+}
+} // namespace
+
+QString ProfileFolderOfUser(const QString& userFolder, const QString& gameId)
+{
+    return userFolder + '\\' + gameId + '\\';
+}
+
+std::optional<QString> FindLauncherProfileFolder(const Edition& edition)
+{
+    Logging::Write("Trying to find the profile path via Covlink registry keys...");
+    const std::optional<QString> launcher =
+        Platform::Registry::LocalMachine().Value("Software\\Wow6432Node\\Corvane\\Launcher", "InstallDir");
+    if (!launcher)
+        return std::nullopt;
+
+    const QString savegames = Platform::JoinOutsideName(*launcher, "savegames").replace('/', '\\') + '\\';
+    if (!Platform::FolderExists(savegames))
+        return QString();
+    const QStringList users = Platform::ListFolders(savegames);
+    if (users.isEmpty())
+        return std::nullopt;
+
+    const QString gameId = FindLauncherGameId(edition);
+    const QString folder = ProfileFolderOfUser(savegames + users.first(), gameId);
+    if (gameId == "bad" || !Platform::FolderExists(folder))
+        return QString();
+    Logging::Write("Got profile path from Covlink registry key.");
+    return folder;
+}
+
+QString ReadProfileFolder(const QString& settingsPath)
+{
+    return MIXDocument::Load(settingsPath).RequiredRoot("Settings").RequiredElement("ProfileLocation").Value;
+}
+
+void WriteSavesSettings(const QString& settingsPath, const QString& profileFolder, const QString& lastSnapshot)
+{
+    MIXDocument settings = MIXDocument::Load(settingsPath);
+    settings.RequiredRoot("Settings");
+    SetValue(settings.Root, "ProfileLocation", profileFolder);
+    SetValue(settings.Root, "LastSelectedSaveSlot", lastSnapshot);
+    settings.Save(settingsPath);
+    Logging::Write("Saved only Saves settings.");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ModInstallerData/editors/savegames/SavesEntry.h"
+#include "ModInstallerDataCore/formats/GameType.h"
+
+/// The snapshots of one edition's savegames, kept in the program folder. Every operation reads the archive anew, so any
+/// number of threads and processes may use it. One that throws has changed neither archive nor savegames.
+class SavegameArchive
+{
+public:
+    explicit SavegameArchive(GameType game);
+
+    /// The snapshots, newest first. Creates a missing archive and converts one of the older layout.
+    /// Never throws: a failure is logged, and the snapshots read before it are the result.
+    SavesEntries Load() const;
+
+    /// Stores the savegame files that the profile folder holds. An empty name becomes "Quick Savegame" and a number.
+    void Store(const QString& profileFolder, QString name) const;
+    void Rename(qint64 index, const QString& name) const;
+    void Delete(const SavesEntry& snapshot) const;
+
+    /// Replaces the profile folder's files by those of the snapshot, with their times.
+    void WriteBack(const SavesEntry& snapshot, const QString& profileFolder) const;
+
+private:
+    void Read(SavesEntries& snapshots) const;
+
+    GameType game;
+    QString path;
+};

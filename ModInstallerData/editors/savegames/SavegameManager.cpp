@@ -1,0 +1,232 @@
+#include "ModInstallerData/controller/MainClass.h"
+#include "ModInstallerData/controller/async/Async.h"
+#include "ModInstallerData/controller/conversation/Pickers.h"
+#include "ModInstallerData/editors/savegames/ProfileFolder.h"
+#include "ModInstallerData/editors/savegames/SavegameArchive.h"
+#include "ModInstallerData/editors/savegames/SnapshotDescription.h"
+#include "ModInstallerDataCore/CoreClass.h"
+#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "UILibrary/Controls.h"
+
+#include <QLocale>
+#include <QQuickWindow>
+
+namespace
+{
+QString SavesModeHeader(GameType game)
+{
+    struct Header
+    {
+        Text Id;
+        bool InCapitals = false;
+    };
+    static const std::map<GameType, Header> headers = {
+        {GameType::KV2, {Text::SavesHeaderKV2}},       {GameType::KV3, {Text::SavesHeaderKV3}},
+        {GameType::KV4, {Text::SavesHeaderKV4, true}}, {GameType::KVO, {Text::SavesHeaderKVO, true}},
+        {GameType::KV5, {Text::SavesHeaderKV5}},       {GameType::KVGT, {Text::SavesHeaderKVGT}},
+        {GameType::KV6, {Text::SavesHeaderKV6, true}},
+    };
+    const Header& header = headers.at(game);
+    const QString text = Languages::GetString(header.Id);
+    return header.InCapitals ? QLocale().toUpper(text) : text;
+}
+
+std::vector<ListButton> ListEntries(const SavesEntries& snapshots)
+{
+    std::vector<ListButton> entries;
+    for (const SavesEntry& snapshot : snapshots)
+        entries.push_back({.ButtonContent = snapshot.Name, .ButtonID = QString::number(snapshot.Index)});
+    return entries;
+}
+
+/// A copy, as the table may be reloaded while a dialog is open.
+std::optional<SavesEntry> CopyOf(const SavesEntry* snapshot)
+{
+    return snapshot ? std::optional(*snapshot) : std::nullopt;
+}
+} // namespace
+
+QCoro::Task<> MainClass::SavesToggle(bool open, QQuickItem* mainPanel, QQuickItem* savesPanel, QQuickItem* savesList,
+                                     QQuickItem* lastSave)
+{
+    if (SavesOnlyMode)
+        Ui::SetText(Controls.langEntryHeader, SavesModeHeader(Core->Game));
+    UIHelpDescriptions(QString());
+    Ui::SetShown(mainPanel, !open);
+    Ui::SetShown(savesPanel, open);
+    Idle = !open;
+
+    if (open)
+    {
+        Ui::SetText(lastSave, LastSelectedSaveSlot);
+        co_await SavesLoadArchive(savesList, nullptr);
+        co_await SavesFindProfileFolder();
+    }
+    else
+    {
+        SavesTable = {};
+        savesEntries.SetEntries({});
+        co_await SavesSaveSettings();
+    }
+}
+
+QCoro::Task<bool> MainClass::SavesLoadArchive(QQuickItem* savesList, std::function<bool(const SavegameArchive&)> change)
+{
+    Logging::Write("Loading saves...");
+    co_await ShowLoading(Text::LoadingSavesTitle, Text::LoadingSaves);
+
+    const SavegameArchive archive(Core->Game);
+    bool changed = false;
+    const auto changeAndLoad = [&] {
+        changed = !change || change(archive);
+        return archive.Load();
+    };
+    SavesTable = co_await RunInBackground(changeAndLoad);
+    savesEntries.SetEntries(ListEntries(SavesTable));
+    Ui::SetModel(savesList, &savesEntries);
+
+    co_await HideDialog();
+    Logging::Write("Saves loaded.");
+    co_return changed;
+}
+
+QCoro::Task<> MainClass::SavesFindProfileFolder()
+{
+    if (Platform::FolderExists(ProfileLocation))
+        co_return;
+    std::optional<QString> found;
+    Logging::Attempt({}, [&] { found = FindLauncherProfileFolder(Core->GameEdition); });
+    if (!found)
+        co_return;
+    ProfileLocation = *found;
+    co_await SavesSaveSettings();
+}
+
+QCoro::Task<> MainClass::SelectProfilePath()
+{
+    for (;;)
+    {
+        const Pickers::Request request{.Title = Languages::GetString(Text::PickProfileFolderTitle),
+                                       .StartFolder = ProfileLocation};
+        const QString userFolder = co_await Pickers::ChooseFolder(Controls.Window, request);
+        if (userFolder.isEmpty())
+            co_return;
+
+        const QString gameId = Core->FindAndGetGameID();
+        ProfileLocation = ProfileFolderOfUser(userFolder, gameId);
+        Logging::Write("Saves path " + ProfileLocation);
+        const bool exists = co_await SavesVerifyPath();
+        if (exists && gameId != "bad")
+            break;
+    }
+    co_await SavesSaveSettings();
+}
+
+QCoro::Task<bool> MainClass::SavesVerifyPath()
+{
+    if (Platform::FolderExists(ProfileLocation))
+        co_return true;
+    Logging::Write("Incorrect saves path " + ProfileLocation);
+    co_await Tell(Text::BadProfileFolderTitle, Text::BadProfileFolder);
+    co_return false;
+}
+
+QCoro::Task<> MainClass::SavesAddCurrent(QQuickItem* savesList)
+{
+    if (!co_await SavesVerifyPath())
+        co_return;
+    const InputAnswer name = co_await AskForText(Text::AddSaveTitle, Text::AddSavePrompt, Text::AddSaveConfirm);
+    if (!name.Confirmed)
+        co_return;
+
+    const QString folder = ProfileLocation;
+    const auto store = [&](const SavegameArchive&) { return SavesAddFast(Core->Game, folder, name.Text); };
+    if (!co_await SavesLoadArchive(savesList, store))
+        co_await Tell(Text::AddSaveTitle, Text::QuickSaveFailed);
+}
+
+bool MainClass::SavesAddFast(GameType game, QString profileFolder, const QString& name)
+{
+    return Logging::Attempt("Can't store saves!", [&] {
+        const QString settings = ModInstallerDataCore::Helpers::BaseDir() + Edition::Of(game).SettingsName() + ".xml";
+        if (!Platform::FileExists(settings))
+            throw IoError("There is no settings file " + settings + ".");
+        if (profileFolder.isEmpty())
+            profileFolder = ReadProfileFolder(settings).toLower();
+        if (!Platform::FolderExists(profileFolder))
+            throw IoError("There is no savegame folder \"" + profileFolder + "\".");
+        SavegameArchive(game).Store(profileFolder, name);
+    });
+}
+
+QCoro::Task<> MainClass::SavesRename(qint64 index, QQuickItem* savesList)
+{
+    const SavesEntry* snapshot = SavesTable.Find(index);
+    if (!snapshot)
+        co_return;
+    const LangRepl oldName = {{"savegame", snapshot->Name}};
+    const InputAnswer name =
+        co_await AskForText(Text::RenameSaveTitle, Text::RenameSavePrompt, Text::RenameSaveTitle, oldName);
+    if (!name.Confirmed)
+        co_return;
+
+    const auto rename = [&](const SavegameArchive& archive) {
+        return Logging::Attempt("Can't rename saves!", [&] { archive.Rename(index, name.Text); });
+    };
+    if (!co_await SavesLoadArchive(savesList, rename))
+        co_await Tell(Text::RenameSaveTitle, Text::SavesNotChanged);
+}
+
+QCoro::Task<> MainClass::SavesDelete(qint64 index, QQuickItem* savesList)
+{
+    const std::optional<SavesEntry> snapshot = CopyOf(SavesTable.Find(index));
+    if (!snapshot)
+        co_return;
+    const LangRepl name = {{"savegame", snapshot->Name}};
+    if (!co_await Ask(Text::DeleteSaveTitle, Text::DeleteSaveQuestion, name))
+        co_return;
+
+    const auto remove = [&](const SavegameArchive& archive) {
+        return Logging::Attempt("Can't delete saves!", [&] { archive.Delete(*snapshot); });
+    };
+    if (!co_await SavesLoadArchive(savesList, remove))
+        co_await Tell(Text::DeleteSaveTitle, Text::SavesNotChanged);
+}
+
+QCoro::Task<> MainClass::SavesUse(qint64 index, QQuickItem* lastSave)
+{
+    const std::optional<SavesEntry> snapshot = CopyOf(SavesTable.Find(index));
+    if (!co_await SavesVerifyPath())
+        co_return;
+    if (!co_await Ask(Text::UseSaveTitle, Text::UseSaveQuestion))
+        co_return;
+
+    // Not in the background: closing the window must not end the process between two files of one savegame.
+    const auto writeBack = [&] { SavegameArchive(Core->Game).WriteBack(snapshot.value(), ProfileLocation); };
+    if (!Logging::Attempt("Can't write saves!", writeBack))
+    {
+        co_await Tell(Text::UseSaveTitle, Text::UseSaveFailed);
+        co_return;
+    }
+    LastSelectedSaveSlot = snapshot->Name;
+    Ui::SetText(lastSave, LastSelectedSaveSlot);
+    co_await SavesSaveSettings();
+}
+
+void MainClass::SavesParseDescription(qint64 index)
+{
+    if (const SavesEntry* snapshot = SavesTable.Find(index))
+        ParseDescription(SnapshotDescription(*snapshot));
+}
+
+QCoro::Task<> MainClass::SavesSaveSettings()
+{
+    FinishSavingSettings();
+    const auto write = [this] { WriteSavesSettings(SettingsPath(), ProfileLocation, LastSelectedSaveSlot); };
+    if (!Platform::FileExists(SettingsPath()))
+        co_await SaveSettings();
+    else if (!Logging::Attempt("Can't save Saves settings!", write))
+        co_await Tell(Text::SettingsNotSavedTitle, Text::SettingsNotSaved);
+}

@@ -1,0 +1,39 @@
+#include "ModInstallerData/editors/savegames/SnapshotDescription.h"
+
+#include "ModInstallerData/controller/texts/Languages.h"
+#include "ModInstallerData/editors/savegames/Ticks.h"
+
+#include <QLocale>
+
+namespace
+{
+QString Coloured(Text id)
+{
+    return "[color=::main:color::]" + Languages::GetString(id) + "[/color]";
+}
+
+QString Row(const QStringList& cells)
+{
+    return "[tr][td]" + cells.join("[/td][td]") + "[/td][/tr]";
+}
+
+QString ShownTime(const QString& stored)
+{
+    const std::optional<QDateTime> time = Ticks::ToTime(stored);
+    if (!time)
+        return stored;
+    const QLocale locale;
+    return locale.toString(time->date(), QLocale::ShortFormat) + ' ' + locale.toString(time->time(), QLocale::ShortFormat);
+}
+} // namespace
+
+QString SnapshotDescription(const SavesEntry& snapshot)
+{
+    QString text = "[mainheader]" + snapshot.Name + "[/mainheader]\r\n";
+    text += "[size=1][b]" + Coloured(Text::SaveDetailsHeader) + "[/b][/size]\r\n";
+    text += Languages::GetString(Text::SaveDetailsIntro) + "\r\n\r\n[table]";
+    text += Row({Coloured(Text::SaveColumnFile), Coloured(Text::SaveColumnTime), Coloured(Text::SaveColumnSize)});
+    for (qsizetype i = 0; i < snapshot.Files.size(); ++i)
+        text += Row({snapshot.Files[i], ShownTime(snapshot.Times[i]), snapshot.Sizes[i] + " kB"});
+    return text + "[/table]";
+}

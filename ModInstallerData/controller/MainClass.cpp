@@ -85,12 +85,15 @@ QCoro::Task<> MainClass::InitWindow(QQuickItem* wikiList)
     {
         WikiLoadPages(wikiList);
         co_await LoadPackages(false);
+        co_await Updater(true);
     }
     if (ScriptsOnlyMode)
         co_await LoadPackages(false);
 
     if (GameRunning)
         gamePollTimer.stop();
+    if (EnableDiscordPresence)
+        discordPresence.Connect(Core->Game, [this] { return GameRunning.load(); });
 }
 
 void MainClass::EnterCommandLineModes()
@@ -116,7 +119,10 @@ QCoro::Task<> MainClass::OpenCommandLineFiles()
 
 QCoro::Task<> MainClass::CloseWindow()
 {
-    if (!SavesOnlyMode && !ScriptsOnlyMode)
+    if (SavesOnlyMode)
+        co_await SavesSaveSettings();
+    else if (!ScriptsOnlyMode)
         co_await SaveSettings();
+    discordPresence.Disconnect();
     Logging::Write("Proper Mod Installer exit.");
 }

@@ -1,0 +1,15 @@
+#include "VeldraModInstaller/app/Program.h"
+
+#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/platform/Processes.h"
+#include "VeldraModInstaller/app/App.h"
+
+void Program::Main(int argc, char** argv)
+{
+    App app(argc, argv);
+    ModInstallerDataCore::Helpers::VerifyStruct(false);
+    app.OnStartup();
+    App::exec();
+    // The windows have saved by now. Whatever still runs, such as a request on the network, is not worth waiting for.
+    Platform::ExitProcess(0);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ModInstallerData/controller/texts/TextIds.h"
+#include "ModInstallerDataCore/formats/GameType.h"
+
+#include <QString>
+#include <QUrl>
+
+/// How the behaviour of one edition's window differs from the others'. Its look is in its own folder.
+struct EditionWindow
+{
+    static const EditionWindow& Of(GameType game);
+
+    GameType Game;
+    QString IconName;
+    Text Header;
+    bool UpperCaseHeader = false;
+    bool LowerCaseDialogTitles = false;
+    bool HasShortcuts = true;
+    int ProgressRingRadius = 60;
+    /// The style class of the title and the drop hint in Simplified Chinese, for a title font that needs one.
+    QString ChineseHeaderClass = {};
+
+    QUrl Layout() const;
+    QString IconPath() const;
+};

@@ -1,0 +1,130 @@
+#include "VeldraModInstaller/window/LayoutWindow.h"
+
+#include "ModInstallerDataCore/platform/Error.h"
+#include "UILibrary/Library.h"
+
+#include <QGuiApplication>
+#include <QQmlError>
+#include <QScreen>
+
+namespace
+{
+QQuickItem* FindItem(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+    {
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+Qt::CursorShape ResizeCursor(Qt::Edges edges)
+{
+    if (edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge))
+        return Qt::SizeFDiagCursor;
+    if (edges == (Qt::TopEdge | Qt::RightEdge) || edges == (Qt::BottomEdge | Qt::LeftEdge))
+        return Qt::SizeBDiagCursor;
+    return Qt::SizeVerCursor;
+}
+} // namespace
+
+LayoutWindow::LayoutWindow(const QUrl& layout)
+{
+    Ui::Initialize();
+    setFlag(Qt::FramelessWindowHint);
+    setColor(Qt::black);
+    setResizeMode(SizeRootObjectToView);
+    setSource(layout);
+    if (!rootObject())
+        throw ::Error(QString("Cannot load %1: %2").arg(layout.toString(), errors().value(0).toString()));
+
+    QQuickItem* dragArea = OptionalSlot("windowDragArea");
+    On(dragArea, "dragStarted", [this] { startSystemMove(); });
+    On(dragArea, "doubleClicked", [this] { ToggleMaximised(); });
+}
+
+QQuickItem* LayoutWindow::Slot(const QString& name) const
+{
+    if (QQuickItem* control = OptionalSlot(name))
+        return control;
+    throw ::Error(QString("%1 has no control \"%2\".").arg(source().toString(), name));
+}
+
+QQuickItem* LayoutWindow::OptionalSlot(const QString& name) const
+{
+    QPointer<QQuickItem>& slot = slots[name];
+    if (!slot)
+        slot = FindItem(rootObject(), name);
+    return slot;
+}
+
+bool LayoutWindow::IsTyping() const
+{
+    return activeFocusItem() && activeFocusItem()->inherits("QQuickTextInput");
+}
+
+void LayoutWindow::ClearKeyboardFocus()
+{
+    rootObject()->forceActiveFocus();
+}
+
+void LayoutWindow::BringToFront()
+{
+    showNormal();
+    raise();
+    requestActivate();
+}
+
+void LayoutWindow::CentreOnScreen(QSize size)
+{
+    QRect place({}, size);
+    place.moveCenter(screen()->availableGeometry().center());
+    setGeometry(place);
+}
+
+void LayoutWindow::ToggleMaximised()
+{
+    if (minimumSize() == maximumSize())
+        return;
+    if (windowStates() == Qt::WindowNoState)
+        showMaximized();
+    else if (windowStates() == Qt::WindowMaximized)
+        showNormal();
+}
+
+Qt::Edges LayoutWindow::ResizeEdgesAt(QPointF position) const
+{
+    constexpr int Grip = 5;
+    constexpr int CornerGrip = 20;
+    // The width follows the height, so the sides take part only at the corners.
+    const bool atTop = position.y() < Grip;
+    if ((!atTop && position.y() < height() - Grip) || windowStates() || minimumSize() == maximumSize())
+        return {};
+    Qt::Edges edges = atTop ? Qt::TopEdge : Qt::BottomEdge;
+    edges.setFlag(Qt::LeftEdge, position.x() < CornerGrip);
+    edges.setFlag(Qt::RightEdge, position.x() >= width() - CornerGrip);
+    return edges;
+}
+
+void LayoutWindow::mousePressEvent(QMouseEvent* event)
+{
+    const Qt::Edges edges = ResizeEdgesAt(event->position());
+    if (event->button() != Qt::LeftButton || !edges || !startSystemResize(edges))
+        QQuickView::mousePressEvent(event);
+}
+
+void LayoutWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    const Qt::Edges edges = event->buttons() ? Qt::Edges() : ResizeEdgesAt(event->position());
+    if (!edges && std::exchange(showsResizeCursor, false))
+        unsetCursor();
+    QQuickView::mouseMoveEvent(event);
+    if (edges)
+    {
+        showsResizeCursor = true;
+        setCursor(ResizeCursor(edges));
+    }
+}

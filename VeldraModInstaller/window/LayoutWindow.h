@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ModInstallerData/controller/async/Async.h"
+#include "VeldraModInstaller/window/SignalRelay.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickView>
+
+/// A window without a system frame that shows one QML layout, and reaches its controls by their names.
+/// The item "windowDragArea" moves it, and its edges resize it unless its size is fixed.
+class LayoutWindow : public QQuickView
+{
+public:
+    /// Throws when the layout does not load.
+    explicit LayoutWindow(const QUrl& layout);
+
+    /// The control with this `objectName`. Throws when the layout has none.
+    QQuickItem* Slot(const QString& name) const;
+    /// Null when the layout has none.
+    QQuickItem* OptionalSlot(const QString& name) const;
+
+    /// Runs `handler` on a signal of the control; a null control is ignored. The handler takes nothing, or the
+    /// signal's string or int. A task that it returns is started; the handler must not be a coroutine itself.
+    template <typename Handler>
+    void On(QQuickItem* control, const char* signalName, Handler handler);
+
+    template <typename Handler>
+    void OnClick(QQuickItem* control, Handler handler)
+    {
+        On(control, "clicked", std::move(handler));
+    }
+
+    /// Whether a text box or a number cell takes the keys.
+    bool IsTyping() const;
+    void ClearKeyboardFocus();
+    void BringToFront();
+    /// Gives the window this size, in the middle of its screen's working area.
+    void CentreOnScreen(QSize size);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    template <typename Handler, typename... Arguments>
+    static void RunHandler(const Handler& handler, Arguments... arguments);
+
+    Qt::Edges ResizeEdgesAt(QPointF position) const;
+    void ToggleMaximised();
+
+    mutable QHash<QString, QPointer<QQuickItem>> slots;
+    bool showsResizeCursor = false;
+};
+
+template <typename Handler>
+void LayoutWindow::On(QQuickItem* control, const char* signalName, Handler handler)
+{
+    if (!control)
+        return;
+    SignalRelay::Connect(control, signalName, this, [handler](const QVariant& argument) {
+        if constexpr (std::is_invocable_v<Handler>)
+            RunHandler(handler);
+        else if constexpr (std::is_invocable_v<Handler, QString>)
+            RunHandler(handler, argument.toString());
+        else
+            RunHandler(handler, argument.toInt());
+    });
+}
+
+template <typename Handler, typename... Arguments>
+void LayoutWindow::RunHandler(const Handler& handler, Arguments... arguments)
+{
+    if constexpr (std::is_void_v<std::invoke_result_t<Handler, Arguments...>>)
+        handler(arguments...);
+    else
+        StartHandler(handler(arguments...));
+}

@@ -1,0 +1,106 @@
+#include "VeldraModInstaller/window/ModInstallerWindowBase.h"
+
+#include "ModInstallerData/controller/window/Keyboard.h"
+#include "ModInstallerDataCore/game/Edition.h"
+#include "UILibrary/Controls.h"
+
+#include <QIcon>
+
+ModInstallerWindowBase::ModInstallerWindowBase(GameType game, const Arguments& commandLine)
+    : LayoutWindow(EditionWindow::Of(game).Layout()), gameType(game), edition(EditionWindow::Of(game)),
+      dialog(*this, edition)
+{
+    setTitle(Edition::Of(game).WindowTitle());
+    setIcon(QIcon(edition.IconPath()));
+    setMinimumHeight(500);
+    CentreOnScreen({1600, 900});
+
+    mainClass = std::make_unique<MainClass>(game, ControlsForController(), dialog.Delegates(), commandLine);
+
+    ConnectWindowButtons();
+    ConnectFirstRunPanel();
+    ConnectPackageList();
+    ConnectMainButtons();
+    ConnectHelpTexts();
+    ConnectWiki();
+
+    const auto keepAspect = [this] { mainClass->ResizeWindow(); };
+    // Queued, as the window learns that it is maximised only after its new size.
+    connect(this, &QWindow::widthChanged, mainClass.get(), keepAspect, Qt::QueuedConnection);
+    connect(this, &QWindow::heightChanged, mainClass.get(), keepAspect, Qt::QueuedConnection);
+    // Keys that are released in another window must not stay held.
+    connect(this, &QWindow::activeChanged, mainClass.get(), [this] {
+        if (!isActive())
+            Keyboard::PressedKeys.clear();
+    });
+}
+
+ModInstallerWindowBase::~ModInstallerWindowBase()
+{
+    // The layout outlives the members, and raises signals while it is torn down.
+    qDeleteAll(findChildren<SignalRelay*>(Qt::FindDirectChildrenOnly));
+}
+
+MainControls ModInstallerWindowBase::ControlsForController()
+{
+    return {.Window = this,
+            .Root = rootObject(),
+            .ic = Slot("ic"),
+            .packageDescription = Slot("packageDescription"),
+            .headerPictureViewer = Slot("headerPictureViewer"),
+            .headerPictureViewerBg = Slot("headerPictureViewerBg"),
+            .packageOptionScrollView = Slot("packageOptionScrollView"),
+            .packageOptionHeader = Slot("packageOptionHeader"),
+            .SavesButton = Slot("SavesButton"),
+            .button_scripts = Slot("button_scripts"),
+            .button_conflicting = Slot("button_conflicting"),
+            .button_pack = Slot("button_pack"),
+            .UpdateButton = Slot("UpdateButton"),
+            .langEntryHeader = Slot("langEntryHeader"),
+            .versionText = Slot("versionText"),
+            .backgroundImage = Slot("backgroundImage"),
+            .button_restore = Slot("button_restore"),
+            .button_run = Slot("button_run"),
+            .button_run2 = Slot("button_run2"),
+            .noPkgsText = Slot("noPkgsText"),
+            .internalOptionsList = Slot("internalOptionsList")};
+}
+
+void ModInstallerWindowBase::Open()
+{
+    Ui::SetShown(Slot("mainControls"), true);
+    Ui::SetShown(Slot("mainControlsMain"), true);
+    // The size is settled before the window appears, so that it does not jump.
+    const bool firstRun = mainClass->PrepareFirstRunWindow(FirstRunPanelControls());
+    show();
+    if (!firstRun)
+        StartHandler(StartController());
+}
+
+QCoro::Task<> ModInstallerWindowBase::StartController()
+{
+    PostInit();
+    co_await mainClass->InitWindow(Slot("wic"));
+    started = true;
+}
+
+void ModInstallerWindowBase::closeEvent(QCloseEvent* event)
+{
+    if (closing == Closing::Saved || Ui::IsShown(Slot("firstRunControls")))
+    {
+        LayoutWindow::closeEvent(event);
+        return;
+    }
+    // The window stays while it saves: the process ends with it, and a failure has to be seen.
+    event->ignore();
+    if (std::exchange(closing, Closing::Saving) == Closing::No)
+        StartHandler(MainWindow_Closing());
+}
+
+QCoro::Task<> ModInstallerWindowBase::MainWindow_Closing()
+{
+    co_await mainClass->CloseWindow();
+    closing = Closing::Saved;
+    // Queued, as this may still be inside the close event that was refused.
+    QMetaObject::invokeMethod(this, &QWindow::close, Qt::QueuedConnection);
+}

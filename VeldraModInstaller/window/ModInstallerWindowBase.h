@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ModInstallerData/controller/MainClass.h"
+#include "VeldraModInstaller/window/EditionWindow.h"
+#include "VeldraModInstaller/window/LayoutWindow.h"
+#include "VeldraModInstaller/window/OverlayDialog.h"
+
+/// The window of any edition: it loads the edition's layout and connects its controls to the controller.
+/// Each section below has a source file of its own.
+class ModInstallerWindowBase : public LayoutWindow
+{
+public:
+    // ---- Start and close: ModInstallerWindowBase.cpp ----
+
+    ModInstallerWindowBase(GameType game, const Arguments& commandLine);
+    ~ModInstallerWindowBase() override;
+
+    /// Shows the window, with the first-run panel or with the controller starting.
+    void Open();
+    /// Whether the controller's start has run to its end.
+    bool HasStarted() const { return started; }
+
+    const GameType gameType;
+    const EditionWindow& edition;
+    OverlayDialog dialog;
+    std::unique_ptr<MainClass> mainClass;
+
+    bool wikiOpen = false;
+    bool savesOpen = false;
+    bool scriptsOpen = false;
+    bool editorChoiceOpen = false;
+    bool weaponEditorOpen = false;
+    bool rewardEditorOpen = false;
+    bool sightEditorOpen = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    MainControls ControlsForController();
+    QCoro::Task<> StartController();
+    QCoro::Task<> MainWindow_Closing();
+
+    bool started = false;
+    enum class Closing
+    {
+        No,
+        Saving,
+        Saved
+    } closing = Closing::No;
+
+    // ---- The fixed texts: Localisation.cpp ----
+
+    void PostInit();
+
+    // ---- The first-run panel: FirstRunHandlers.cpp ----
+
+    FirstRunControls FirstRunPanelControls() const;
+    void ConnectFirstRunPanel();
+
+    // ---- The package list, the menus and the wiki: MainHandlers.cpp ----
+
+    void ConnectWindowButtons();
+    void ConnectPackageList();
+    void ConnectMainButtons();
+    void ConnectHelpTexts();
+    void ConnectWiki();
+
+    // ---- The keyboard: Shortcuts.cpp ----
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    bool IsEditorShown() const;
+    /// Whether the wiki, the savegames, the scripts or an editor cover the main view. Files cannot be dropped then.
+    bool IsPanelOpen() const;
+    void Window_KeyDown(int key, bool typing);
+    /// The name of the control that the key clicks in the present view; null for none.
+    const char* ShortcutTarget(int key) const;
+    const char* EscapeTarget() const;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ModInstallerData/controller/conversation/DialogDelegates.h"
+
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+class LayoutWindow;
+class QQuickItem;
+struct EditionWindow;
+
+/// Every message, question, input and waiting screen of an edition window: one overlay inside the window.
+/// A dialog that is shown over another takes its place; the other's caller gets "no" once the overlay closes.
+class OverlayDialog
+{
+public:
+    OverlayDialog(LayoutWindow& window, const EditionWindow& edition);
+
+    /// The four operations below, for the controller.
+    DialogDelegates Delegates();
+
+    QCoro::Task<bool> ShowDialog(QString title, QString text, QString okText, bool showCancel, QString cancelText,
+                                 bool showInput, bool showOk, bool loadingMode);
+    QCoro::Task<InputAnswer> ShowInputDialog(QString title, QString text, QString okText, QString cancelText);
+    QCoro::Task<> ShowDialogLoading(QString title, QString text, QString cancelText, QString titleAfterCancel,
+                                    QString textAfterCancel);
+    QCoro::Task<> DialogClose();
+
+    /// Until it has faded out.
+    bool IsOpen() const { return dialogOpen; }
+    /// The shortcuts of an open dialog.
+    void HandleKey(int key);
+
+    /// Gives the waiting text that follows the given one.
+    std::function<QString(const QString& current)> NextWaitingText;
+
+    void dispatcherTimer_Tick();
+    void dispatcherTimer2_Tick();
+
+private:
+    /// One dialog, as its caller awaits it.
+    struct Showing
+    {
+        InputAnswer Answer;
+        bool Closed = false;
+    };
+
+    struct Content
+    {
+        QString Title;
+        QString Text;
+        QString OkText;
+        QString NoText;
+        bool ShowOk = false;
+        bool ShowNo = false;
+        bool ShowInput = false;
+        bool Loading = false;
+    };
+
+    void DialogOpen(const Content& content);
+    QCoro::Task<InputAnswer> AwaitAnswer();
+    void StartLoadingMode();
+    void StopLoadingMode();
+    QCoro::Task<> FadeOut();
+    QCoro::Task<> Answer(bool confirmed);
+    void Cancel();
+    void EnableButtons(bool enabled);
+    QQuickItem* FadeTarget() const;
+
+    LayoutWindow& window;
+    const EditionWindow& edition;
+
+    bool dialogOpen = false;
+    bool closing = false;
+    /// Counts the openings, so that a close can tell that its dialog has been replaced.
+    int generation = 0;
+    /// A loading dialog stays at least until then, so that it never just flashes.
+    QDeadlineTimer earliestClose;
+    /// The dialogs that are awaited, and the one among them that the buttons answer.
+    std::vector<std::shared_ptr<Showing>> awaited;
+    std::shared_ptr<Showing> current;
+
+    QString cancelButtonText;
+    QString titleAfterCancel;
+    QString textAfterCancel;
+    QTimer progressTimer;
+    QTimer waitTextTimer;
+    QQuickItem* loadingPicture = nullptr;
+    double creepingProgress = 0;
+};

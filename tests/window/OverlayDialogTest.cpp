@@ -1,0 +1,123 @@
+#include "ModInstallerDataCore/CoreClass.h"
+#include "tests/window/harness/EditionTest.h"
+
+#include <QElapsedTimer>
+
+namespace
+{
+using testing::Optional;
+
+template <typename Result>
+QCoro::Task<> Keep(QCoro::Task<Result> task, std::optional<Result>* result)
+{
+    *result = co_await task;
+}
+
+class Dialogs : public EditionTest
+{
+protected:
+    Dialogs() { Start(); }
+
+    void AskQuestion(const QString& title, std::optional<bool>* answer)
+    {
+        StartHandler(Keep(Window->dialog.ShowDialog(title, "Really?", "Yes", true, "No", false, true, false), answer));
+    }
+
+    void AwaitClosed()
+    {
+        Await("the dialog to close", [this] { return !Window->dialog.IsOpen(); });
+    }
+};
+
+TEST_P(Dialogs, ButtonsAnswerQuestionsAndInputs)
+{
+    for (const auto& [button, expected] : {std::pair("button_ok", true), std::pair("button_nok", false)})
+    {
+        std::optional<bool> answer;
+        AskQuestion("QUESTION", &answer);
+        EXPECT_EQ(TextOf("dialog_header"), GetParam() == GameType::KV3 ? "question" : "QUESTION");
+        Click(button);
+        Await("the answer", [&] { return answer.has_value(); });
+        EXPECT_EQ(*answer, expected);
+        EXPECT_FALSE(IsVisible("animGrid"));
+    }
+
+    std::optional<InputAnswer> input;
+    StartHandler(Keep(Window->dialog.ShowInputDialog("Name", "Type a name.", "OK", "Cancel"), &input));
+    Type("new world");
+    Screenshot("input-dialog");
+    Click("button_ok");
+    Await("the input", [&] { return input.has_value(); });
+    EXPECT_EQ(input->Text, "new world");
+    EXPECT_TRUE(input->Confirmed);
+}
+
+TEST_P(Dialogs, LoadingShowsProgressAndCanBeCancelled)
+{
+    QElapsedTimer shown;
+    shown.start();
+    StartHandler(Window->dialog.ShowDialogLoading("working", "Please wait.", "Stop", "stopping", "Almost done."));
+    EXPECT_FALSE(IsVisible("progressBar"));
+    for (const double percent : {50, 51})
+    {
+        Window->dialog.dispatcherTimer_Tick();
+        EXPECT_EQ(Item("progressBar")->property("percent").toDouble(), percent);
+    }
+    MainClass::LoadingProgress = 37;
+    MainClass::LoadingStatusText.Set("3 of 8");
+    Window->dialog.dispatcherTimer_Tick();
+    Window->dialog.dispatcherTimer2_Tick();
+    EXPECT_EQ(Item("progressBar")->property("percent").toDouble(), 37);
+    EXPECT_EQ(TextOf("dialog_desc"), "3 of 8");
+    MainClass::LoadingProgress = 0;
+    MainClass::LoadingStatusText.Set({});
+
+    Click("button_cancel");
+    EXPECT_TRUE(CoreClass::UserCancelled.exchange(false));
+    EXPECT_EQ(TextOf("dialog_header"), "stopping");
+    EXPECT_FALSE(IsVisible("button_cancel"));
+
+    StartHandler(Window->dialog.DialogClose());
+    AwaitClosed();
+    EXPECT_GE(shown.elapsed(), 1390);
+}
+
+FOR_EVERY_EDITION(Dialogs);
+
+using DialogRules = Dialogs;
+
+TEST_P(DialogRules, KeysAnswerOnce)
+{
+    for (const auto& [key, expected] :
+         {std::pair(Qt::Key_Space, true), std::pair(Qt::Key_Return, true), std::pair(Qt::Key_Escape, false)})
+    {
+        std::optional<bool> answer;
+        AskQuestion("Question", &answer);
+        Press(key);
+        Press(expected ? Qt::Key_Escape : Qt::Key_Space);
+        Await("the answer", [&] { return answer.has_value(); });
+        EXPECT_EQ(*answer, expected);
+    }
+    EXPECT_TRUE(Window->isVisible());
+}
+
+TEST_P(DialogRules, NoDialogGetsTheAnswerOfAnother)
+{
+    std::optional<bool> replaced, answered, openedWhileClosing;
+    AskQuestion("Replaced", &replaced);
+    AskQuestion("Answered", &answered);
+    Click("button_ok");
+    AskQuestion("Opened while closing", &openedWhileClosing);
+    Await("the answers", [&] { return replaced && answered; });
+    EXPECT_THAT(replaced, Optional(false));
+    EXPECT_THAT(answered, Optional(true));
+    EXPECT_TRUE(IsVisible("button_ok"));
+    EXPECT_FALSE(openedWhileClosing);
+
+    StartHandler(Window->dialog.DialogClose());
+    Await("the last answer", [&] { return openedWhileClosing.has_value(); });
+    EXPECT_THAT(openedWhileClosing, Optional(false));
+}
+
+FOR_EDITIONS(DialogRules, GameType::KV5);
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "VeldraModInstaller/window/ModInstallerWindowBase.h"
+#include "tests/support/TestGame.h"
+#include "tests/window/harness/WindowDriver.h"
+
+/// A sample game that the program finds by itself, and the edition's real window on it.
+class EditionDriver : public WindowDriver
+{
+public:
+    explicit EditionDriver(GameType edition = GameType::KV5);
+    ~EditionDriver() override;
+
+    /// Opens a window, as a new process would; an open one is dropped without saving.
+    void Open(const QStringList& arguments = {});
+    /// `Open`, then through the first-run panel if there is one, until the window waits for the user.
+    void Start(const QStringList& arguments = {});
+    /// Asks the window to close, and waits until it has saved and gone.
+    void Close();
+
+    /// Waits for a message, question or input with this title, and returns its text.
+    QString AwaitDialog(Text title);
+    /// The same, then clicks OK or the other button. Returns once the dialog has gone or made way for the next.
+    QString Confirm(Text title) { return Answer(title, "button_ok"); }
+    QString Decline(Text title) { return Answer(title, "button_nok"); }
+    /// Waits until the controller has started, does no long operation and shows no dialog.
+    void AwaitIdle();
+
+    /// `Screenshot` under the name "<edition code>-<name>".
+    void Screenshot(const QString& name) const;
+
+    MainClass& Controller() const { return *Window->mainClass; }
+
+    TestGame Game;
+    std::unique_ptr<ModInstallerWindowBase> Window;
+
+private:
+    QString Answer(Text title, const QString& button);
+    bool AsksSomething() const;
+    /// `Await` that also says what the dialog shows.
+    void AwaitInWindow(const QString& what, const std::function<bool()>& condition) const;
+};

@@ -17,7 +17,9 @@ if [ -n "$KORVATH_SAMPLE_GAME_REPORT" ]; then
     printf '%s\n' "$$" "$(pwd -P)" "$*" > "$KORVATH_SAMPLE_GAME_REPORT.new"
     mv "$KORVATH_SAMPLE_GAME_REPORT.new" "$KORVATH_SAMPLE_GAME_REPORT"
 fi
-sleep "${KORVATH_SAMPLE_GAME_SECONDS:-8}"
+sleep "${KORVATH_SAMPLE_GAME_SECONDS:-8}" &
+trap 'kill $!' TERM
+wait
 exit 0
 )sh";
 }

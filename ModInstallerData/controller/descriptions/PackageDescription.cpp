@@ -28,9 +28,11 @@ QString DependencyBox(const Package& package)
         if (!dependency.IsAllowedByOption(package))
             continue;
         items += "\n[*][color=::main:color::]" + dependency.Name.value_or(QString()) + "[/color]";
+        // The link selects one package of each group, so packages that are all needed get a group each.
+        const QChar separator = dependency.Action == DependencyAction::And ? ',' : '*';
         // A file name such as "Sky [HD].k3" must not end the tag.
         if (!dependency.Packages.isEmpty())
-            linkGroups += BbCodeProcessor::Escape(dependency.Packages.join('*')) + ",";
+            linkGroups += BbCodeProcessor::Escape(dependency.Packages.join(separator)) + ",";
     }
 
     QString box = "[box][boxheader]" + Languages::GetString(Text::DependenciesHeader) + "[/boxheader][boxdesc]" +

@@ -57,6 +57,8 @@ QtObject {
     property var dialog_header: ({ margin: [0, 0, 0, 269] })
     property var dialog_desc: ({ margin: [10, 62, 10, 181] })
     property var dialog_input: ({ margin: [300, 120, 0, 0] })
+    // The panel that holds the next two.
+    property var dialogAnswers: ({})
     property var button_ok: ({ margin: [300, 200, 0, 0] })
     property var button_nok: ({ margin: [300, 245, 0, 0] })
     property var button_cancel: ({ margin: [300, 120, 0, 0] })

@@ -21,12 +21,16 @@ Overlay {
         Place.height: 350
     }
 
+    property bool lit
+
     objectName: "animGrid"
+
+    Keyframes on lit { when: dialog.opening; duration: 100; frames: [[0, false], [100, true]] }
 
     Panel {
         objectName: "bg"
         background: "#bb000000"
-        opacity: dialog.styleClass === "FadeOutAnim" ? 0 : 1
+        opacity: dialog.closing ? 0 : 1
 
         Panel {
             objectName: "resizeGrid"
@@ -34,13 +38,7 @@ Overlay {
             Place.height: 550
 
             Panel {
-                id: halos
-
-                property bool lit
-
-                Place.shown: lit
-
-                Keyframes on lit { when: dialog.styleClass === "FadeInAnim"; duration: 100; frames: [[0, false], [100, true]] }
+                Place.shown: dialog.lit
 
                 Halo { objectName: "dialogBg1"; Place.margin: [-200, 0, 0, 0] }
                 Halo { objectName: "dialogBg2" }

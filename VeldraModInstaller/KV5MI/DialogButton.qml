@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import UILibrary
 
-Button {
+KeyButton {
     id: button
     background: Theme.strip
     Place.width: 400

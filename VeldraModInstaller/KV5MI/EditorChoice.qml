@@ -27,16 +27,14 @@ Panel {
     Place.shown: false
 
     Picture {
-        property real drop: 80
-
         objectName: "topImageEditor"
         source: "Resources/Textures/tx_mainmenu_header_1.png"
-        Place.margin: [0, drop, 0, 0]
+        Place.margin: [0, 80, 0, 0]
         Place.height: 141
         Place.vertical: Place.Top
 
-        Keyframes on drop { when: choice.opening; duration: 600; frames: [[100, 100]] }
-        Keyframes on drop { when: choice.closing; duration: 600; frames: [[100, 80]] }
+        Keyframes on Place.margin { when: choice.opening; duration: 600; frames: [[100, [0, 100, 0, 0]]] }
+        Keyframes on Place.margin { when: choice.closing; duration: 600; frames: [[100, [0, 80, 0, 0]]] }
         Keyframes on opacity { when: choice.opening; duration: 600; frames: [[100, 1]] }
         Keyframes on opacity { when: choice.closing; duration: 600; frames: [[100, 0]] }
     }

@@ -1,0 +1,85 @@
+#include "UILibrary/Controls.h"
+#include "UILibrary/items/ProgressArc.h"
+#include "UILibrary/items/TextForms.h"
+#include "tests/support/Printers.h"
+#include "tests/support/Waiting.h"
+#include "tests/ui/Scene.h"
+
+#include <QPainterPath>
+
+using Items = Scene;
+
+TEST_F(Items, APanelPlacesItsChildrenByMarginAndAlignment)
+{
+    const std::vector<std::pair<QByteArray, QRectF>> cases = {
+        {"margin: [10, 20, 30, 40]", {10, 20, 360, 140}},
+        {"margin: [100, 0, 0, 0], width: 100, height: 50", {200, 75, 100, 50}},
+        {"margin: [-200, 0, 0, 0], width: 100", {50, 0, 100, 200}},
+        {"width: 600", {-100, 0, 600, 200}},
+        {"margin: [0, 20, 30, 0], horizontal: Place.Right, vertical: Place.Top", {330, 20, 40, 10}},
+        {"margin: [5], horizontal: Place.Left, vertical: Place.Bottom", {5, 185, 40, 10}},
+        {"margin: [380, 0, 0, 0], horizontal: Place.Left", {380, 0, 20, 200}},
+    };
+    QByteArray children;
+    for (const auto& [place, bounds] : cases)
+        children +=
+            "Item { objectName: 'child'; implicitWidth: 40; implicitHeight: 10; Place.at: ({" + place + "}) }\n";
+    LoadMarkup("Item { width: 400; height: 200; Panel { anchors.fill: parent\n" + children + "}}");
+
+    const QList<QQuickItem*> placed = FindAll("child");
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(Bounds(placed.at(i)), cases[i].second) << cases[i].first.toStdString();
+}
+
+TEST_F(Items, AStackFollowsTheSizeAndPresenceOfItsChildren)
+{
+    LoadMarkup(R"(Item { width: 400; height: 100
+        Panel { anchors.fill: parent; columns: 2
+            Panel { objectName: "stack"; stack: Panel.Horizontal; Place.column: 1; Place.horizontal: Place.Right
+                Item { objectName: "first"; implicitWidth: 30 }
+                Item { objectName: "second"; implicitWidth: 50; Place.margin: [5, 0, 0, 0] }
+            }
+        }})");
+    EXPECT_EQ(Bounds(Find("stack")), QRectF(315, 0, 85, 100));
+
+    Find("second")->setImplicitWidth(70);
+    EXPECT_EQ(Bounds(Find("first")).left(), 295);
+
+    Ui::SetShown(Find("first"), false);
+    EXPECT_EQ(Bounds(Find("stack")), QRectF(325, 0, 75, 100));
+}
+
+TEST_F(Items, KeyframesHoldTheirEndAndThenReturnToRest)
+{
+    LoadMarkup(R"(Item { width: 10; height: 10
+        Item { id: dot; objectName: "dot"; x: 3; Keyframes on x { when: dot.enabled; duration: 20; frames: [[100, 9]] } } })");
+    QQuickItem* dot = Find("dot");
+    EXPECT_TRUE(WaitUntil([&] { return dot->x() == 9; }));
+    dot->setEnabled(false);
+    EXPECT_TRUE(WaitUntil([&] { return dot->x() == 3; }));
+}
+
+TEST_F(Items, OnlyACaptionTooLongForItsRowSlides)
+{
+    LoadMarkup("Marquee { objectName: 'marquee'; width: 510; height: 40; Item { objectName: 'caption' } }");
+    for (const auto& [width, travel] : {std::pair{0, 0}, {509, 0}, {510, -20}, {800, -310}})
+    {
+        Find("caption")->setImplicitWidth(width);
+        EXPECT_EQ(Find("marquee")->property("travel").toInt(), travel) << width;
+    }
+    Find("marquee")->setProperty("running", true);
+    EXPECT_TRUE(WaitUntil([&] { return Bounds(Find("caption")).left() < -1; }));
+}
+
+TEST(ProgressArcs, RunClockwiseFromTheTop)
+{
+    for (const auto& [percent, end] : {std::pair{25, QPoint(120, 60)}, {50, {60, 120}}, {75, {0, 60}}, {100, {60, 0}}})
+        EXPECT_EQ(ProgressArc::CreateArcSeg(percent, 60).currentPosition().toPoint(), end) << percent;
+}
+
+TEST(Captions, AreSpacedAndCapitalised)
+{
+    EXPECT_EQ(TextForms().spaceText("ab c"), "A B   C");
+    EXPECT_EQ(TextForms().spaceText(" a"), "   A");
+    EXPECT_EQ(TextForms().capitalText("RUN the gAME's re-play"), "Run The Game's Re-Play");
+}

@@ -1,0 +1,176 @@
+#include "ModInstallerData/controller/lists/ListButton.h"
+#include "ModInstallerData/controller/lists/PackageOptionUI.h"
+#include "UILibrary/Controls.h"
+#include "tests/support/Printers.h"
+#include "tests/support/Waiting.h"
+#include "tests/ui/Scene.h"
+
+#include <QSignalSpy>
+#include <QtTest/qtest_gui.h>
+
+namespace
+{
+std::vector<ListButton> Packages(int first, int count)
+{
+    std::vector<ListButton> entries(count);
+    for (ListButton& entry : entries)
+        entry.ButtonContent = entry.ButtonID = QString::number(first++);
+    return entries;
+}
+
+/// The shared controls are tried in KV5's look, with the main view shown and 2,000 packages listed.
+class KV5Layout : public Scene
+{
+protected:
+    KV5Layout()
+    {
+        Load(QUrl("qrc:/KV5MI/MainWindow.qml"));
+        packages.SetEntries(Packages(0, 2000));
+        Ui::SetModel(Find("ic"), &packages);
+        Show({"mainControls", "mainControlsMain"});
+    }
+
+    /// Null while the entry is out of sight.
+    QQuickItem* Row(const QString& id)
+    {
+        const QList<QQuickItem*> rows = FindAll("listRow", Find("ic"));
+        const auto row = std::ranges::find(rows, id, Ui::Tag);
+        return row == rows.end() ? nullptr : *row;
+    }
+
+    ListButtonModel packages;
+};
+} // namespace
+
+TEST_F(KV5Layout, ControlsLieWhereTheyBelong)
+{
+    const std::vector<std::pair<QString, QRectF>> cases = {
+        {"closeButton", {1530, 20, 40, 40}},
+        {"search_input", {30, 90, 560, 40}},
+        {"ExpandMenu", {1125, 15, 300, 50}},
+        {"ClearButton", {1130, 20, 40, 40}},
+        {"wikiButton", {1380, 20, 40, 40}},
+        {"UpdateButton", {1380, 20, 40, 40}},
+        {"packageDescription", {628, 90, 945, 430}},
+        {"ic", {26, 140, 580, 675}},
+        {"wic", {26, 100, 580, 715}},
+        {"button_ok", {600, 475, 400, 40}},
+        {"dialog_input", {600, 395, 400, 40}},
+        {"buttonEditorBack", {625, 470, 350, 70}},
+    };
+    for (const auto& [name, bounds] : cases)
+        EXPECT_EQ(Bounds(Find(name)), bounds) << name.toStdString();
+    EXPECT_EQ(Bounds(Row("1")), QRectF(26, 185, 560, 40));
+    EXPECT_EQ(Bounds(Find("button_pack")).topLeft(), QPointF(10, 856));
+    EXPECT_EQ(Bounds(Find("button_run")).bottomRight(), QPointF(1590, 894));
+
+    view.resize(800, 900);
+    EXPECT_TRUE(WaitUntil([&] { return Bounds(Find("mainGrid")) == QRectF(0, 225, 800, 450); }));
+}
+
+TEST_F(KV5Layout, RowsReportTheEntryUnderThePointer)
+{
+    QSignalSpy entered(Find("ic"), SIGNAL(rowEntered(QString)));
+    QSignalSpy clicked(Find("ic"), SIGNAL(rowClicked(QString)));
+    QSignalSpy doubleClicked(Find("ic"), SIGNAL(rowDoubleClicked(QString)));
+
+    Hover(Row("2"));
+    QTest::mouseDClick(&view, Qt::LeftButton, {}, Bounds(Row("2")).center().toPoint());
+    EXPECT_EQ(clicked, QList<QVariantList>{{"2"}});
+    EXPECT_EQ(doubleClicked, QList<QVariantList>{{"2"}});
+
+    packages.SetEntries(Packages(5000, 2000));
+    EXPECT_EQ(entered, (QList<QVariantList>{{"2"}, {"5002"}}));
+}
+
+TEST_F(KV5Layout, ALongListScrollsByWheelTrackAndThumb)
+{
+    EXPECT_LE(FindAll("listRow").size(), 17);
+    Wheel(Find("ic"), 2);
+    EXPECT_EQ(Bounds(Row("3")).top(), 140 + 3 * 45 - 100);
+    Wheel(Find("ic"), -5);
+    EXPECT_EQ(Bounds(Row("0")).top(), 140);
+
+    const QQuickItem* bar = Find("scrollBar", Find("ic"));
+    const QPoint thumb = Bounds(bar).topLeft().toPoint() + QPoint(9, 25);
+    QTest::mousePress(&view, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(&view, thumb + QPoint(0, 700));
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, thumb + QPoint(0, 700));
+    Draw();
+    ASSERT_TRUE(Row("1999"));
+    EXPECT_EQ(Bounds(Row("1999")).bottom(), 815);
+
+    Click(bar);
+    Draw();
+    ASSERT_TRUE(Row("1984"));
+    EXPECT_EQ(Bounds(Row("1984")).bottom(), 815);
+
+    packages.SetEntries(Packages(0, 3));
+    Draw();
+    ASSERT_TRUE(Row("0"));
+    EXPECT_EQ(Bounds(Row("0")).top(), 140);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(KV5Layout, AnOptionsArrowsNameItsRow)
+{
+    PackageOptionUI options;
+    options.SetRows({{"Fog", "Thin", 2, 0}, {"Rain", "Heavy", 3, 2}});
+    Ui::SetModel(Find("internalOptionsList"), &options);
+    Draw();
+    QSignalSpy previous(Find("internalOptionsList"), SIGNAL(previousClicked(int)));
+    QSignalSpy next(Find("internalOptionsList"), SIGNAL(nextClicked(int)));
+
+    Click(Find("nextValue", Find("packageOption1")));
+    Click(Find("previousValue", Find("packageOption0")));
+    EXPECT_EQ(next, QList<QVariantList>{{1}});
+    EXPECT_EQ(previous, QList<QVariantList>{{0}});
+}
+
+TEST_F(KV5Layout, ATextBoxHasAPlaceholderAndAContextMenu)
+{
+    QQuickItem* box = Find("search_input");
+    Click(box);
+    QTest::keyClick(&view, 'x');
+    EXPECT_FALSE(Find("placeholder", box)->isVisible());
+
+    QTest::keySequence(&view, QKeySequence::SelectAll);
+    Click(box, Qt::RightButton);
+    Draw();
+    Click(Find("menuCut"));
+    EXPECT_EQ(Ui::Text(box), "");
+    EXPECT_TRUE(Find("placeholder", box)->isVisible());
+
+    Click(box, Qt::RightButton);
+    QTest::keyClick(&view, Qt::Key_Up);
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(Ui::Text(box), "x");
+    EXPECT_TRUE(WaitUntil([&] { return FindAll("contextMenu").isEmpty(); }));
+}
+
+TEST_F(KV5Layout, ADialogKeepsThePointerFromTheViewBehindIt)
+{
+    Show({"animGrid"});
+    QSignalSpy entered(Find("ic"), SIGNAL(rowEntered(QString)));
+    QSignalSpy clicked(Find("ic"), SIGNAL(rowClicked(QString)));
+
+    Click(Row("0"));
+    Click(Find("search_input"), Qt::RightButton);
+    Wheel(Row("0"), 1);
+    EXPECT_TRUE(entered.isEmpty() && clicked.isEmpty());
+    EXPECT_TRUE(FindAll("contextMenu").isEmpty());
+    EXPECT_EQ(Bounds(Row("0")).top(), 140);
+}
+
+TEST_F(KV5Layout, AnIdleWindowDrawsNoFrames)
+{
+    QSignalSpy frames(&view, &QQuickWindow::afterAnimating);
+    Hover(Row("1"));
+    Show({"animGrid", "loadingPic1", "loadingPic2", "loadingPic3"});
+    Ui::SetStyleClass(Find("animGrid"), "FadeInAnim");
+    ASSERT_TRUE(WaitUntil([&] { return Find("dialogBg1")->isVisible() && frames.size() > 3; }));
+
+    Hover(Find("versionText"));
+    Ui::SetShown(Find("animGrid"), false);
+    EXPECT_TRUE(WaitUntil([&] { return !frames.wait(500); }));
+}

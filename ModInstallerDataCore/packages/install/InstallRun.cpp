@@ -90,9 +90,11 @@ private:
             names << PatchArchive();
         for (const QString& name : names)
         {
-            // With a backup, an unknown archive would fail every later verification.
+            // With a backup, either would fail every later verification.
             if (!request.Known.FindArchive(name))
                 throw Error(name + " is not a known archive.");
+            if (name == game.Game().SecondPatchName + ".fat")
+                throw Error(name + " is set aside by the install, and can't be changed.");
             Logging::Write("THREAD 1 - Backing up " + name + "...");
             archives.try_emplace(name, game.Game(), game.Archive(name));
         }

@@ -1,4 +1,5 @@
 #include "ModInstallerDataCore/game/Backup.h"
+#include "ModInstallerDataCore/game/GameFiles.h"
 #include "ModInstallerDataCore/game/Restore.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "tests/support/Printers.h"
@@ -124,6 +125,19 @@ TEST(PackResult, APackageOfAModpackMustHaveItsChecksum)
 
     FlipByte(path, modpack.indexOf("member.k3") + sizeof "member.k3");
     game.Select({"member.k3"});
+    EXPECT_EQ(game.Install(), PackResult::Failed);
+    EXPECT_EQ(game.Snapshot(), game.Original);
+}
+
+TEST(PackResult, TheArchiveThatIsSetAsideTakesNoFiles)
+{
+    TestInstall game(GameType::KV4);
+    GameFiles known = GameFiles::Load();
+    known.Games.front().Archives.push_back(DescribeArchive(game.Core.RequiredGame(), "patch_chn.fat"));
+    known.Save();
+    game.AddPackage("x.k3", PackageBuilder("X").File(SkyFile, "x", {{"Archive", "PATCH_CHN.fat"}}));
+    game.Select({"x.k3"});
+
     EXPECT_EQ(game.Install(), PackResult::Failed);
     EXPECT_EQ(game.Snapshot(), game.Original);
 }

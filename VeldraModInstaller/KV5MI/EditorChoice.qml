@@ -26,6 +26,12 @@ Panel {
     objectName: "selectEditorControls"
     Place.shown: false
 
+    // The grey captions need a shade behind them, whichever background shows.
+    GradientFill {
+        radial: true
+        stops: [[0.3, "#c0000000"], [1, "#00000000"]]
+        Place.at: ({ margin: [0, 80, 0, 140], width: 1100 })
+    }
     Picture {
         objectName: "topImageEditor"
         source: "Resources/Textures/tx_mainmenu_header_1.png"

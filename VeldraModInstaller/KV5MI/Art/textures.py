@@ -30,7 +30,7 @@ def frame():
     """Darkens the scene towards the edges and under the list, with engraved lines in the shade."""
     canvas = Canvas(1600, 840)
     with canvas.group(mask=canvas.mask(canvas.linear([(0, WHITE), (.965, WHITE), (1, "#000000")]))):
-        canvas.cover(canvas.linear([alpha(DARK, .56), alpha(DARK, .36), alpha(DARK, .22), alpha(DARK, .3)], (0, 0), (1600, 0)))
+        canvas.cover(canvas.linear([alpha(DARK, .58), alpha(DARK, .52), alpha(DARK, .46), alpha(DARK, .44)], (0, 0), (1600, 0)))
         canvas.cover(canvas.linear([(0, alpha(DARK, .7)), (.085, alpha(DARK, .55)), (.17, alpha(DARK, 0)),
                                     (.8, alpha(DARK, 0)), (1, alpha(DARK, .4))]))
         hatching = canvas.pattern(40, 4, tag("path", d="M0,2Q10,0 20,2T40,2", fill="none", stroke=DARK, stroke_width=1.3))

@@ -1,0 +1,52 @@
+#include "tests/program/Desktop.h"
+
+#include "ModInstallerDataCore/platform/Error.h"
+#include "tests/support/Waiting.h"
+
+Desktop::Desktop()
+{
+    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
+    if (!WaitUntil([this] { return server.canReadLine(); }))
+        throw Error("Xvfb does not start: " + server.readAllStandardError());
+    qputenv("DISPLAY", ':' + server.readLine().trimmed());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+
+    windowManager.start("openbox", {"--sm-disable"});
+    if (!WaitUntil([this] { return !Do({"get_num_desktops"}).isEmpty(); }))
+        throw Error("The window manager does not start: " + windowManager.readAllStandardError());
+}
+
+Desktop::~Desktop()
+{
+    for (QProcess* process : {&windowManager, &server})
+    {
+        process->terminate();
+        process->waitForFinished();
+    }
+}
+
+QStringList Desktop::Windows(const QString& title) const
+{
+    return Do({"search", "--onlyvisible", "--name", '^' + title + '$'}).split('\n', Qt::SkipEmptyParts);
+}
+
+QString Desktop::AwaitWindow(const QString& title) const
+{
+    QString window;
+    if (!WaitUntil([&] { return !(window = Windows(title).value(0)).isEmpty(); }))
+        throw Error("No window is called " + title);
+    return window;
+}
+
+void Desktop::Press(const QString& window, const QString& key) const
+{
+    Do({"windowactivate", "--sync", window, "key", "--window", "0", key});
+}
+
+QString Desktop::Do(const QStringList& arguments) const
+{
+    QProcess tool;
+    tool.start("xdotool", arguments);
+    tool.waitForFinished();
+    return tool.readAllStandardOutput().trimmed();
+}

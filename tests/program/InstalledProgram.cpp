@@ -1,0 +1,53 @@
+#include "tests/program/InstalledProgram.h"
+
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
+
+InstalledProgram::InstalledProgram(GameType game) : Game(game)
+{
+    Game.AddPrefix();
+    Install();
+    // OpenGL without a graphics card takes every core from the other tests.
+    qputenv("QT_QUICK_BACKEND", "software");
+}
+
+void InstalledProgram::Install() const
+{
+    QProcess cmake;
+    cmake.start(KORVATH_CMAKE, {"--install", KORVATH_BUILD_DIR, "--prefix", Game.Program.Path()});
+    if (!EndsWell(cmake))
+        throw Error("Cannot install: " + cmake.readAllStandardError());
+}
+
+QProcess& InstalledProgram::Launch(const QStringList& arguments, const QString& program)
+{
+    QProcess& process = processes.emplace_back();
+    process.setWorkingDirectory(Game.Games.Path());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(Game.Program.Path(program), arguments);
+    if (!process.waitForStarted())
+        throw Error("Cannot start " + program);
+    return process;
+}
+
+bool InstalledProgram::EndsWell(QProcess& process)
+{
+    return WaitUntil([&] { return process.state() == QProcess::NotRunning; }) &&
+           process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QString InstalledProgram::Log() const
+{
+    QString log;
+    for (const QString& name : Platform::ListFiles(Game.Program.Path("logs")))
+    {
+        if (name != "exception.log")
+            log += Game.Program.Read("logs/" + name);
+    }
+    return log;
+}
+
+bool InstalledProgram::AwaitLog(const QString& text, int times) const
+{
+    return WaitUntil([&] { return Log().count(text) >= times; });
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tests/program/Desktop.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/Waiting.h"
+
+#include <gmock/gmock.h>
+
+#include <list>
+
+/// The program as a user has it: installed into a program folder that knows a sample game, on a desktop of its own.
+class InstalledProgram : public testing::Test
+{
+protected:
+    explicit InstalledProgram(GameType game = GameType::KV5);
+
+    void Install() const;
+    /// Starts a program of the program folder, from another folder. It is killed when the test ends.
+    QProcess& Launch(const QStringList& arguments, const QString& program = "bin/VeldraModInstaller");
+    /// Waits until the process has ended; true when it did so by itself, with code 0.
+    static bool EndsWell(QProcess& process);
+    /// What every process of this folder has logged.
+    QString Log() const;
+    [[nodiscard]] bool AwaitLog(const QString& text, int times = 1) const;
+
+    TestGame Game;
+    Desktop Screen;
+
+private:
+    std::list<QProcess> processes;
+};

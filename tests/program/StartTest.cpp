@@ -1,0 +1,71 @@
+#include "ModInstallerDataCore/formats/InstallationSettings.h"
+#include "ModInstallerDataCore/game/Edition.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "tests/program/InstalledProgram.h"
+
+#include <QFile>
+
+namespace
+{
+const QString KV5Title = "Korvath 5 Mod Installer";
+const QString MessageTitle = "Korvath Mod Installer";
+
+TEST_F(InstalledProgram, InstallingAgainKeepsWhatIsTheUsers)
+{
+    for (const Edition& edition : Edition::All())
+        EXPECT_TRUE(Platform::FolderExists(Game.Program.Path(edition.PackagesFolder())));
+    EXPECT_EQ(InstallationSettings::Load().SyncPassphrase.size(), 32);
+    EXPECT_FALSE(QFile::permissions(Game.Program.Path("bin/Installation.xml")) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(Game.Program.Read("bin/GameFiles.xml").contains("KV5"));
+
+    Game.AddSampleMods();
+    const auto before = FolderContents(Game.Program.Path());
+    Install();
+    EXPECT_EQ(FolderContents(Game.Program.Path()), before);
+}
+
+TEST_F(InstalledProgram, ASecondInstanceBringsTheFirstForward)
+{
+    QProcess& first = Launch({"-game=kv5"});
+    const QString window = Screen.AwaitWindow(KV5Title);
+    Screen.Do({"windowminimize", "--sync", window});
+
+    QProcess& second = Launch({"-game=kv5"});
+    Screen.Press(Screen.AwaitWindow(MessageTitle), "Return");
+    EXPECT_TRUE(EndsWell(second));
+    EXPECT_TRUE(second.readAllStandardError().contains("Korvath 5 Mod Installer is already running."));
+    EXPECT_EQ(Screen.AwaitWindow(KV5Title), window);
+
+    first.kill();
+    EXPECT_FALSE(EndsWell(first));
+    QProcess& third = Launch({"-game=kv5"});
+    ASSERT_TRUE(AwaitLog("Directly launching Korvath 5 Mod Installer...", 2));
+    Screen.Close(Screen.AwaitWindow(KV5Title));
+    EXPECT_TRUE(EndsWell(third));
+}
+
+TEST_F(InstalledProgram, SavesBeforeItEnds)
+{
+    QProcess& program = Launch({"-game=kv5"});
+    const QString window = Screen.AwaitWindow(KV5Title);
+    Screen.Press(window, "f");
+    ASSERT_TRUE(AwaitLog("UI scaled.", 2));
+    Screen.Close(window);
+    EXPECT_TRUE(EndsWell(program));
+    EXPECT_TRUE(Log().endsWith("Proper Mod Installer exit.\r\n"));
+    EXPECT_TRUE(Game.Program.Read("SettingsKV5.xml").contains("Language"));
+}
+
+TEST_F(InstalledProgram, EndsWithoutAWindowForAnUnknownEditionOrABrokenInstallation)
+{
+    for (const char* argument : {"-game=KV5", "-game=kv3nw", "-game"})
+        EXPECT_TRUE(EndsWell(Launch({argument}))) << argument;
+    EXPECT_FALSE(Log().contains("Directly launching"));
+
+    Platform::RemoveFile(Game.Program.Path("bin/ModInstaller.bin"));
+    QProcess& program = Launch({"-game=kv5"});
+    Screen.Press(Screen.AwaitWindow(MessageTitle), "Return");
+    EXPECT_TRUE(EndsWell(program));
+    EXPECT_TRUE(program.readAllStandardError().contains("Main data file doesn't exist!"));
+}
+} // namespace

@@ -1,0 +1,73 @@
+#include "tests/window/harness/EditionTest.h"
+
+#include <QIcon>
+
+namespace
+{
+using Layout = EditionTest;
+
+TEST_P(Layout, HasTheControlsOfItsEditionAndNoOthers)
+{
+    using enum GameType;
+    const std::pair<std::vector<GameType>, const char*> optionalSlots[] = {
+        {{KV2, KV3, KV4, KVO, KV5, KVGT, KV6},
+         "mainGrid snow windowDragArea dialog_header dialog_desc dialog_input animGrid progressBar loadingPic1 "
+         "packageInstallText ExpandMenu ClearButton InstalledButton PresetButton PatchButton wikiButton wikiControls "
+         "scriptsControls button_scrclose mainControlsInstalledPkgs button_ipclose button_ip_apply noPkgsTextC2 "
+         "savesControls savesList lastSave langEntryLastSave profilePath button_sadd button_sdel button_sren "
+         "closeButton2"},
+        {{KVO}, "parentGrid"},
+        {{KV6}, "WarnIcon"},
+        {{KV4}, "ScriptLoading"},
+        {{KVO, KV5, KV3}, "loadingPic2"},
+        {{KV5, KV3}, "loadingPic3"},
+        {{KV5, KVGT, KV6},
+         "button_editor selectEditorControls buttonEditor2 buttonEditorBack langEntrySelEditor editorListColumnDesc "
+         "weaponsEditorControls weaponsList weaponsListSearch button_wesave button_wedelete button_weclose"},
+        {{KV5, KVGT},
+         "buttonEditor1 rewardEditorControls rewardsList rewardsListSearch button_resave button_redelete "
+         "button_reclose"},
+        {{KV5}, "buttonEditor3 sightsEditorControls sightsList button_sesave button_sedelete button_seclose"},
+    };
+
+    Open();
+    for (const auto& [editions, names] : optionalSlots)
+    {
+        const bool expected = std::ranges::count(editions, GetParam()) > 0;
+        for (const QString& name : QString(names).split(' '))
+            EXPECT_EQ(Window->OptionalSlot(name) != nullptr, expected) << name.toStdString();
+    }
+    EXPECT_FALSE(Window->icon().pixmap(32).isNull());
+}
+
+TEST_P(Layout, TypingIsNoShortcut)
+{
+    Start();
+    Hover("search_input");
+    Type("w p c");
+    EXPECT_EQ(TextOf("search_input"), "w p c");
+    EXPECT_FALSE(Window->dialog.IsOpen() || Window->scriptsOpen);
+}
+
+TEST_P(Layout, EscapeLeavesThePanelAndThenTheWindow)
+{
+    Start();
+    if (!IsVisible("wikiButton"))
+        Click("expandButton");
+    Click("wikiButton");
+    ASSERT_TRUE(IsVisible("wikiControls"));
+    Press(Qt::Key_W);
+    EXPECT_FALSE(Window->dialog.IsOpen());
+
+    Press(Qt::Key_Escape);
+    const bool hasShortcuts = GetParam() != GameType::KV2 && GetParam() != GameType::KV3;
+    ASSERT_EQ(IsVisible("wikiControls"), !hasShortcuts);
+    if (hasShortcuts)
+    {
+        Press(Qt::Key_Escape);
+        Await("the window to close", [this] { return !Window->isVisible(); });
+    }
+}
+
+FOR_EVERY_EDITION(Layout);
+} // namespace

@@ -72,6 +72,7 @@ void MainClass::Init(GameType game)
     Core = std::make_unique<CoreClass>(game);
     Core->AssetFolder = Core->GameEdition.AssetFolder();
     SettingsName = SettingsBaseName = Core->GameEdition.SettingsName();
+    CreateBackup();
 }
 
 QCoro::Task<> MainClass::InitWindow(QQuickItem* wikiList)
@@ -105,16 +106,6 @@ void MainClass::EnterCommandLineModes()
     ScriptsOnlyMode = CommandLine["scripts"] == "true";
     if (ScriptsOnlyMode)
         Ui::Click(Controls.button_scripts);
-}
-
-QCoro::Task<> MainClass::OpenCommandLineFiles()
-{
-    for (const Arguments::Entry& argument : CommandLine)
-    {
-        if (argument.Key.endsWith(".k3p"))
-            PresetFromCommandLine = argument.Key;
-    }
-    co_return;
 }
 
 QCoro::Task<> MainClass::CloseWindow()

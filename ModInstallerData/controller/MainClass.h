@@ -15,7 +15,9 @@
 #include "ModInstallerDataCore/formats/Arguments.h"
 #include "ModInstallerDataCore/formats/GameType.h"
 
+#include <QScopeGuard>
 #include <QTimer>
+#include <QUrl>
 
 #include <atomic>
 #include <memory>
@@ -27,6 +29,7 @@ class DescriptionPages;
 class FirstRunPanel;
 class HtmlPanel;
 class Package;
+class PackageFolderWatcher;
 class SavegameArchive;
 class SettingsWriter;
 class SnowViewModel;
@@ -65,11 +68,21 @@ public:
     bool ScriptsOnlyMode = false;
     /// False during a long operation, which the package list must not be reloaded under.
     bool Idle = true;
+    /// Keeps `Idle` false while the result lives. Operations may overlap, and end in any order.
+    [[nodiscard]] auto Busy()
+    {
+        if (longOperations++ == 0)
+            wasIdle = Idle;
+        Idle = false;
+        return qScopeGuard([this] { Idle = --longOperations == 0 && wasIdle; });
+    }
 
 private:
     void Init(GameType game);
     void EnterCommandLineModes();
-    QCoro::Task<> OpenCommandLineFiles();
+
+    int longOperations = 0;
+    bool wasIdle = true;
 
     // ---- Talking to the user: conversation/Conversation.cpp ----
     // GCC 12 cannot take a braced list in a co_await expression, so give a `LangRepl` a name first.
@@ -284,6 +297,67 @@ public:
 
     PackageOptionUI OptionRows;
     int OptionsPackageIndex = -1;
+
+    // ---- Adding packages and modpacks: library/AddingPackages.cpp. The folder watcher reloads the list. ----
+
+public:
+    /// Examines the file, asks, and moves it into the package folder.
+    QCoro::Task<> PackageInstall(QString path);
+    QCoro::Task<> DragDropInstallFile(QList<QUrl> items);
+    /// The hint while these items are dragged over the window; empty when none is a local file.
+    static QString DragDropInstallFileText(const QList<QUrl>& items);
+    /// Copies a package out of its modpack into the package folder.
+    QCoro::Task<> UnpackPkgFromBin(int index);
+
+private:
+    QCoro::Task<> OpenCommandLineFiles();
+
+    // ---- The dated backups and the folder watcher: library/FolderUpkeep.cpp ----
+
+    void CreateBackup() const;
+    PackageFolderWatcher& PackageWatcher();
+    /// These two enclose a load. Without a package folder the second one ends the process.
+    void StopWatchingModifiedFilesDir();
+    QCoro::Task<> WatchModifiedFilesDir();
+    QCoro::Task<> OnModifiedFilesDirChanged();
+
+    std::shared_ptr<PackageFolderWatcher> packageWatcher;
+
+    // ---- Presets: library/Presets.cpp ----
+
+public:
+    /// An export asks for its path.
+    QCoro::Task<> PresetImportExport(bool exporting, QString path);
+
+private:
+    QCoro::Task<> ExportPreset();
+    QCoro::Task<> ImportPreset(QString path);
+    void ShowReplacedSelection();
+
+    /// A preset or the installed packages became the selection, which the settings file may not know yet.
+    bool selectionReplaced = false;
+
+    // ---- The installed packages: library/InstalledView.cpp ----
+
+public:
+    enum class InstalledOp
+    {
+        Show = 2,
+        Close = 3,
+        /// Makes the installed packages the selection. Needs no panels.
+        Apply = 4
+    };
+
+    QCoro::Task<> InstalledPackagesOps(InstalledOp op, QQuickItem* mainPanel, QQuickItem* installedPanel);
+
+    // ---- Script packages: library/Scripts.cpp ----
+
+    void ScriptsToggle(QQuickItem* scriptsPanel, QQuickItem* mainPanel);
+    QCoro::Task<> ScriptsInstall(std::shared_ptr<const Package> package);
+
+private:
+    /// While the scripts panel is open: includes the script packages whose script the game has.
+    void MarkInstalledScript();
 
     // ---- Descriptions, help and wiki in the HTML view: descriptions/Descriptions.cpp ----
 

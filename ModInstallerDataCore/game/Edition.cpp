@@ -23,7 +23,7 @@ std::span<const Edition> Edition::All()
          .FixedGameId = "Saved Games"},
         {.Game = GameType::KV3,  .Code = "KV3",  .Title = "3",         .GameExe = "Korvath3.exe",  .PatchName = "patch",    .IndexVersion = 9},
         {.Game = GameType::KV4,  .Code = "KV4",  .Title = "4",         .GameExe = "Korvath4.exe",  .PatchName = "patch_hd", .IndexVersion = 9,
-         .SecondPatchName = "patch_chn", .LaunchArguments = {"-skipintro"}},
+         .SecondPatchName = "patch_chn", .LaunchArguments = {"-skipintro"}, .ScriptFolder = "bin\\"},
         {.Game = GameType::KVO,  .Code = "KVO",  .Title = "Orrin",     .GameExe = "KorvathO.exe",  .PatchName = "patch",    .IndexVersion = 9},
         {.Game = GameType::KV5,  .Code = "KV5",  .Title = "5",         .GameExe = "Korvath5.exe",  .PatchName = "patch",    .IndexVersion = 10},
         {.Game = GameType::KVGT, .Code = "KVGT", .Title = "Grey Tide", .GameExe = "KorvathGT.exe", .PatchName = "patch",    .IndexVersion = 10},

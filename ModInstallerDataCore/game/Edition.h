@@ -34,6 +34,8 @@ struct Edition
     /// Takes the place of the launcher's game id for a game that the launcher does not know.
     QString FixedGameId = {};
     QStringList LaunchArguments = {};
+    /// Where the script loader looks for its script, relative to the root.
+    QString ScriptFolder = {};
 
     QString SettingsName() const { return "Settings" + Code; }
     QString PackagesFolder() const { return "ModifiedFiles" + Code; }

@@ -111,7 +111,12 @@ QString InstalledPackagesPath(const GameFolder& game)
 
 std::optional<std::vector<InstalledPackage>> ReadInstalledPackages(const GameFolder& game)
 {
-    return ReadListFile<std::vector<InstalledPackage>>(InstalledPackagesPath(game), ReadPackage);
+    return ReadInstalledPackagesAt(InstalledPackagesPath(game));
+}
+
+std::optional<std::vector<InstalledPackage>> ReadInstalledPackagesAt(const QString& path)
+{
+    return ReadListFile<std::vector<InstalledPackage>>(path, ReadPackage);
 }
 
 void WriteInstalledPackages(const GameFolder& game, const std::vector<InstalledPackage>& packages)

@@ -53,6 +53,7 @@ void DeleteExternalFiles(const GameFolder& game);
 QString InstalledPackagesPath(const GameFolder& game);
 /// None when the record is missing.
 std::optional<std::vector<InstalledPackage>> ReadInstalledPackages(const GameFolder& game);
+std::optional<std::vector<InstalledPackage>> ReadInstalledPackagesAt(const QString& path);
 void WriteInstalledPackages(const GameFolder& game, const std::vector<InstalledPackage>& packages);
 void DeleteInstalledPackages(const GameFolder& game);
 } // namespace Records

@@ -5,8 +5,6 @@
 #include "ModInstallerDataCore/game/Restore.h"
 #include "ModInstallerDataCore/platform/Processes.h"
 
-#include <QScopedValueRollback>
-
 namespace
 {
 /// The other problems say that the game is not as the last install left it.
@@ -76,7 +74,7 @@ QCoro::Task<bool> MainClass::VerifyPatchFiles(QStringList editList)
 QCoro::Task<> MainClass::Pack()
 {
     // From the start: a reload during the verification would take the packages away from under the install.
-    const QScopedValueRollback busy(Idle, false);
+    const auto busy = Busy();
     const QStringList editList = Core->GetDATEditList();
     if (!co_await VerifyPatchFiles(editList))
         co_return;
@@ -96,7 +94,7 @@ QCoro::Task<> MainClass::Pack()
 
 QCoro::Task<> MainClass::RestorePatchFiles()
 {
-    const QScopedValueRollback busy(Idle, false);
+    const auto busy = Busy();
     if (!co_await VerifyPatchFiles())
         co_return;
 

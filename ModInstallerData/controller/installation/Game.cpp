@@ -10,7 +10,6 @@
 #include "UILibrary/Controls.h"
 
 #include <QQuickWindow>
-#include <QScopedValueRollback>
 
 using namespace std::chrono_literals;
 
@@ -56,7 +55,7 @@ QCoro::Task<> MainClass::SelectPatchFile(bool pickFile)
 {
     if (SavesOnlyMode || ScriptsOnlyMode)
         co_return;
-    const QScopedValueRollback busy(Idle, false);
+    const auto busy = Busy();
 
     for (bool retry = false;; retry = true)
     {
@@ -142,7 +141,7 @@ QCoro::Task<> MainClass::RunTheGame()
         co_return;
     }
 
-    const QScopedValueRollback busy(Idle, false);
+    const auto busy = Busy();
     CoreClass::UserCancelled = false;
     co_await ShowLoading(Text::StartingGameTitle, Text::StartingGame);
     bool seen = false;

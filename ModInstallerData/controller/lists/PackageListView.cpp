@@ -6,8 +6,6 @@
 #include "ModInstallerDataCore/CoreClass.h"
 #include "UILibrary/Controls.h"
 
-#include <QScopedValueRollback>
-
 namespace
 {
 void HandSelectionToEngine(const std::vector<SavedPackage>& packages, CoreClass& core)
@@ -45,7 +43,7 @@ QCoro::Task<> MainClass::LoadPackages(bool clearSelection)
 {
     if (listState == ListState::Loading)
         co_return;
-    const QScopedValueRollback busy(Idle, false);
+    const auto busy = Busy();
 
     if (clearSelection)
     {
@@ -57,14 +55,19 @@ QCoro::Task<> MainClass::LoadPackages(bool clearSelection)
 
     Logging::Write("Loading packages...");
     Ui::SetShown(Controls.noPkgsText, false);
+    StopWatchingModifiedFilesDir();
     co_await ReloadList();
     ShowConflictingPackages(true);
     co_await ReportUnusablePackages();
     Logging::Write("Packages loaded.");
     Ui::SetShown(Controls.noPkgsText, Core->Packages.empty());
 
+    if (!ScriptsOnlyMode)
+        co_await WatchModifiedFilesDir();
     if (clearSelection)
         co_await SaveSettings();
+    if (!PresetFromCommandLine.isEmpty())
+        co_await PresetImportExport(false, std::exchange(PresetFromCommandLine, {}));
 }
 
 QCoro::Task<> MainClass::ReloadList()
@@ -83,6 +86,7 @@ QCoro::Task<> MainClass::ReloadList()
 
     listState = categories ? ListState::Loaded : ListState::NotLoaded;
     Categories = std::move(categories).value_or(std::vector<Category>());
+    MarkInstalledScript();
     UpdateList();
     co_await HideDialog();
 }

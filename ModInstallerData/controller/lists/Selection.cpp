@@ -3,6 +3,7 @@
 #include "ModInstallerData/controller/lists/Dependencies.h"
 #include "ModInstallerData/controller/lists/ListBuilder.h"
 #include "ModInstallerData/controller/window/EditionLayout.h"
+#include "ModInstallerData/controller/window/Keyboard.h"
 #include "ModInstallerDataCore/CoreClass.h"
 
 namespace
@@ -25,7 +26,7 @@ PackageOption* SteppableOption(const Package& package, int row)
 }
 } // namespace
 
-QCoro::Task<> MainClass::HandlePkgSelect(QString entryId, [[maybe_unused]] bool doubleClick)
+QCoro::Task<> MainClass::HandlePkgSelect(QString entryId, bool doubleClick)
 {
     const bool isCategory = entryId.startsWith(ListBuilder::CategoryPrefix);
     bool isNumber = false;
@@ -35,6 +36,8 @@ QCoro::Task<> MainClass::HandlePkgSelect(QString entryId, [[maybe_unused]] bool 
 
     if (isCategory)
         co_await ListItemCategory(index);
+    else if (Keyboard::IsAltDown() && !doubleClick)
+        co_await UnpackPkgFromBin(index);
     else
         co_await ListItemSelect(index);
 }
@@ -50,8 +53,15 @@ QCoro::Task<> MainClass::ListItemSelect(int index)
             co_return;
     }
 
-    package->SetIncluded(!package->Include);
-    ShowChangedSelection();
+    if (package->IsScriptPackage)
+    {
+        co_await ScriptsInstall(package);
+    }
+    else
+    {
+        package->SetIncluded(!package->Include);
+        ShowChangedSelection();
+    }
     co_await SaveSettings();
 }
 

@@ -114,6 +114,8 @@ enum class Text : int
     AddModpackQuestion = 86213,       // modpack
     OverwriteModpackQuestion = 68209, // modpack
     ModpackAdded = 38512,             // modpack
+    ModpackMisnamed = 93652,          // file, code
+    AlreadyInPackageFolder = 93653,   // file
 
     // Presets
     PresetTitle = 90175,
@@ -121,6 +123,8 @@ enum class Text : int
     PresetForOtherGame = 87301,
     ImportPresetQuestion = 94278,
     PresetPackagesMissing = 44830, // list
+    PresetMalformed = 90176,       // file
+    PresetNotWritten = 90177,      // file
 
     // Finding, verifying and starting the game
     GameNotFoundTitle = 38972,
@@ -168,6 +172,7 @@ enum class Text : int
     // The installed-packages view
     InstalledViewTitle = 58603,
     NothingInstalled = 23402,
+    InstalledRecordDamaged = 58604,
     InstalledViewHeader = 97012,
     InstalledViewIntro = 39102,
     InstalledViewApplyHint = 30012,

@@ -69,7 +69,7 @@ public:
         const QJsonObject listing = QJsonDocument::fromJson(Run("lsar", {"-json"}).Finish()).object();
         if (!listing["lsarFormatName"].toString().startsWith("RAR"))
             throw FormatError("Not a RAR archive");
-        if (listing.contains("lsarError"))
+        if (listing.contains("lsarError") || listing["lsarContents"].toArray().isEmpty())
             throw FormatError("The archive is damaged, or has another password");
         for (const QJsonValue& value : listing["lsarContents"].toArray())
         {
@@ -92,6 +92,8 @@ private:
         QStringList indexes;
         for (const PackageArchiveEntry* entry : wanted)
             indexes << QString::number(entry->Position);
+        // Writing to a pipe, unar verifies no checksum.
+        Run("lsar", {"-test", "-indexes"}, indexes).Finish();
         Platform::ProgramOutput output = Run("unar", {"-quiet", "-output-directory", "-", "-indexes"}, indexes);
 
         for (const PackageArchiveEntry* entry : wanted)

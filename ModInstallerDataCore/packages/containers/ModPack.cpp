@@ -43,24 +43,13 @@ PackageLoadData ReadMember(QIODevice& file, const QString& relativePath)
     return member;
 }
 
-QByteArray Table(const ModPackInfo& info, const std::vector<Member>& members, qint64 firstOffset)
+std::vector<PackageLoadData> ReadMembers(QIODevice& file, const QString& relativePath)
 {
-    ByteWriter writer;
-    writer.Bytes(Magic);
-    writer.Value(static_cast<quint8>(info.GameType));
-    writer.Value(Version);
-    writer.String(info.Name.value_or(QString()));
-    writer.Value(static_cast<quint32>(members.size()));
-    qint64 offset = firstOffset;
-    for (const Member& member : members)
-    {
-        writer.String(member.FileName);
-        writer.Bytes(Md5::Of(member.Bytes));
-        writer.Value(offset);
-        writer.Value<qint64>(member.Bytes.size());
-        offset += member.Bytes.size();
-    }
-    return writer.Data;
+    ReadHeader(file);
+    std::vector<PackageLoadData> members;
+    for (auto remaining = ReadValue<quint32>(file); remaining > 0; --remaining)
+        members.push_back(ReadMember(file, relativePath));
+    return members;
 }
 } // namespace
 
@@ -75,27 +64,20 @@ ModPackInfo ReadInfo(const QString& path)
     return ReadHeader(*Platform::OpenForReading(path));
 }
 
+void CheckTable(const QString& path)
+{
+    ReadMembers(*Platform::OpenForReading(path), {});
+}
+
 std::vector<PackageLoadData> ReadPackages(const QString& relativePath)
 {
-    const auto file = Platform::OpenForReading(ModInstallerDataCore::Helpers::BaseDir() + relativePath);
-    ReadHeader(*file);
-    std::vector<PackageLoadData> members;
-    for (auto remaining = ReadValue<quint32>(*file); remaining > 0; --remaining)
-        members.push_back(ReadMember(*file, relativePath));
-    return members;
+    return ReadMembers(*Platform::OpenForReading(ModInstallerDataCore::Helpers::BaseDir() + relativePath),
+                       relativePath);
 }
 
 void VerifyChecksum(const PackageLoadData& loadData)
 {
     if (loadData.InModpack && Md5::Of(*PackageFileStream::Open(loadData), loadData.Length) != loadData.Md5)
         throw FormatError(loadData.FileName + " is damaged in " + loadData.Directory);
-}
-
-QByteArray ToBytes(const ModPackInfo& info, const std::vector<Member>& members)
-{
-    QByteArray bytes = Table(info, members, Table(info, members, 0).size());
-    for (const Member& member : members)
-        bytes += member.Bytes;
-    return bytes;
 }
 } // namespace ModPack

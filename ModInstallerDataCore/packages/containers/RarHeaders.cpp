@@ -39,17 +39,31 @@ bool HasEncryptionRecord(QByteArrayView extraArea)
     }
     return false;
 }
+
+/// From the fields that only a file header has.
+std::optional<quint32> ReadChecksum(ByteReader& fields)
+{
+    constexpr quint64 hasTime = 2;
+    constexpr quint64 hasChecksum = 4;
+    const quint64 flags = fields.Count();
+    fields.Count(); // The size.
+    fields.Count(); // The attributes.
+    if (flags & hasTime)
+        fields.Value<quint32>();
+    return flags & hasChecksum ? std::optional(fields.Value<quint32>()) : std::nullopt;
+}
 } // namespace
 
-bool IsEncryptedRar5(QIODevice& archive)
+ClaimedChecksums ReadRar5Checksums(QIODevice& archive)
 {
     archive.seek(0);
     const QByteArray signature = archive.read(Rar5Signature.size());
     if (signature.startsWith(Rar4Signature))
-        return false;
+        return {};
     if (!signature.startsWith(Rar5Signature))
         throw FormatError("Not a RAR archive");
 
+    ClaimedChecksums checksums;
     for (qint64 position = Rar5Signature.size();;)
     {
         const QByteArray header = ReadHeader(archive, position);
@@ -60,9 +74,11 @@ bool IsEncryptedRar5(QIODevice& archive)
         const quint64 dataSize = flags & HasDataArea ? fields.Count() : 0;
 
         if (type == EndHeader)
-            return false;
+            return checksums;
         if (type == EncryptionHeader || (type == FileHeader && HasEncryptionRecord(header.last(extraSize))))
-            return true;
+            throw FormatError("The archive is encrypted");
+        if (type == FileHeader)
+            checksums.push_back(ReadChecksum(fields));
         if (dataSize > static_cast<quint64>(archive.size() - archive.pos()))
             throw FormatError("The RAR archive is cut short");
         position = archive.pos() + static_cast<qint64>(dataSize);

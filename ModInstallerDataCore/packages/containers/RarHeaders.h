@@ -1,7 +1,15 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
 class QIODevice;
 
-/// Whether the headers or any entry of a RAR 5 archive are encrypted; false for the older format. libarchive does not
-/// tell, and would hand over the ciphertext as the content. Throws `FormatError` for what is no RAR archive.
-bool IsEncryptedRar5(QIODevice& archive);
+/// The CRC-32 that an archive claims for each entry, by position.
+using ClaimedChecksums = std::vector<std::optional<quint32>>;
+
+/// What libarchive does not look at in RAR 5: it would hand over ciphertext, or a damaged stored entry, as the content.
+/// Throws `FormatError` when anything is encrypted, and for what is no RAR archive. Empty for the older format.
+ClaimedChecksums ReadRar5Checksums(QIODevice& archive);

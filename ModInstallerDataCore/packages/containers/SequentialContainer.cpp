@@ -5,6 +5,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <zlib.h>
 
 // 7z and RAR, through libarchive, which can only walk an archive from its start.
 namespace
@@ -38,8 +39,9 @@ public:
         return status == ARCHIVE_OK ? entry : nullptr;
     }
 
-    void ReadEntry(const BlockSink& consume)
+    void ReadEntry(const BlockSink& consume, std::optional<quint32> claimedChecksum)
     {
+        uLong checksum = 0;
         const void* block = nullptr;
         size_t size = 0;
         la_int64_t offset = 0;
@@ -49,7 +51,11 @@ public:
             if (status != ARCHIVE_OK)
                 Fail();
             consume(QByteArrayView(static_cast<const char*>(block), static_cast<qsizetype>(size)));
+            if (claimedChecksum && size > 0)
+                checksum = crc32_z(checksum, static_cast<const Bytef*>(block), size);
         }
+        if (claimedChecksum && checksum != *claimedChecksum)
+            throw FormatError("Damaged archive: wrong checksum");
     }
 
 private:
@@ -86,8 +92,8 @@ private:
 class SequentialContainer : public PackageArchive
 {
 public:
-    SequentialContainer(std::unique_ptr<QIODevice> source, EnableFormat enableFormat)
-        : file(std::move(source)), enableFormat(enableFormat)
+    SequentialContainer(std::unique_ptr<QIODevice> source, EnableFormat enableFormat, ClaimedChecksums checksums = {})
+        : file(std::move(source)), enableFormat(enableFormat), checksums(std::move(checksums))
     {
         Pass pass(*file, enableFormat);
         for (qsizetype position = 0; archive_entry* entry = pass.Next(); ++position)
@@ -112,12 +118,14 @@ private:
                 if (!pass.Next())
                     throw FormatError("The archive ends before " + entry->FullName);
             }
-            visitor(*entry, [&](const BlockSink& consume) { pass.ReadEntry(consume); });
+            const auto checksum = entry->Position < std::ssize(checksums) ? checksums[entry->Position] : std::nullopt;
+            visitor(*entry, [&](const BlockSink& consume) { pass.ReadEntry(consume, checksum); });
         }
     }
 
     std::unique_ptr<QIODevice> file;
     EnableFormat enableFormat;
+    ClaimedChecksums checksums;
 };
 } // namespace
 
@@ -130,10 +138,10 @@ std::unique_ptr<PackageArchive> Containers::OpenSevenZip(const PackageLoadData& 
 std::unique_ptr<PackageArchive> Containers::OpenRar(const PackageLoadData& loadData)
 {
     std::unique_ptr<QIODevice> file = PackageFileStream::Open(loadData);
-    if (IsEncryptedRar5(*file))
-        throw FormatError("The archive is encrypted");
-    return std::make_unique<SequentialContainer>(std::move(file), [](archive* handle) {
+    ClaimedChecksums checksums = ReadRar5Checksums(*file);
+    const EnableFormat bothFormats = [](archive* handle) {
         archive_read_support_format_rar(handle);
         archive_read_support_format_rar5(handle);
-    });
+    };
+    return std::make_unique<SequentialContainer>(std::move(file), bothFormats, std::move(checksums));
 }

@@ -1,0 +1,86 @@
+#include "ModInstallerData/controller/library/DatedBackups.h"
+
+#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/Logging.h"
+#include "ModInstallerDataCore/formats/MIXDocument.h"
+#include "ModInstallerDataCore/game/Edition.h"
+#include "ModInstallerDataCore/platform/SafeReplace.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using ModInstallerDataCore::Helpers::BaseDir;
+
+namespace
+{
+bool IsWorthKeeping(const QString& fileName)
+{
+    return std::ranges::any_of(Edition::All(), [&](const Edition& edition) {
+        const bool isSettings = fileName.startsWith(edition.SettingsName(), Qt::CaseInsensitive) &&
+                                fileName.endsWith(".xml", Qt::CaseInsensitive);
+        return isSettings || fileName.compare(edition.SavesArchiveName(), Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool IsStartStamp(const QString& name)
+{
+    static const QRegularExpression stamp(QRegularExpression::anchoredPattern("[0-9]{8}_[0-9]{6}"));
+    return stamp.match(name).hasMatch();
+}
+
+MIXDocument ReadList(const QString& path)
+{
+    MIXDocument list(MIXDeclaration{}, MIXElement("Backups"));
+    if (Platform::FileExists(path))
+    {
+        Logging::Attempt("Can't read the list of backups; beginning it anew.", [&] {
+            MIXDocument stored = MIXDocument::Load(path);
+            stored.RequiredRoot("Backups");
+            list = std::move(stored);
+        });
+    }
+    return list;
+}
+} // namespace
+
+void DatedBackups::Create(const QString& startStamp) const
+{
+    CopyFiles(startStamp);
+
+    const QString listPath = root + "backups.xml";
+    MIXDocument list = ReadList(listPath);
+    // Two editions that start within a second share one folder, and so one entry.
+    for (MIXElement* entry : list.Root.Elements("Backup"))
+    {
+        if (entry->AttributeValue("Name") == startStamp)
+            entry->Remove();
+    }
+    list.Root.Add("Backup", {}, {{"Name", startStamp}});
+
+    const std::vector<MIXElement*> entries = list.Root.Elements("Backup");
+    for (qsizetype index = 0; index < std::ssize(entries) - FoldersKept; ++index)
+    {
+        if (DeleteFolder(entries[index]->AttributeValue("Name")))
+            entries[index]->Remove();
+    }
+    list.Save(listPath);
+}
+
+void DatedBackups::CopyFiles(const QString& startStamp) const
+{
+    const QString folder = root + startStamp + u'/';
+    Platform::CreateFolder(folder);
+    for (const QString& name : Platform::ListFiles(BaseDir()))
+    {
+        if (IsWorthKeeping(name) && !Platform::FileExists(folder + name))
+            Platform::CopyFileOver(BaseDir() + name, folder + name);
+    }
+}
+
+bool DatedBackups::DeleteFolder(const QString& name) const
+{
+    // Another edition may be deleting it just now, which is no reason not to start.
+    return IsStartStamp(name) && Platform::FolderExists(root + name) &&
+           Logging::Attempt("Can't delete the backup " + name, [&] { Platform::RemoveFolderTree(root + name); });
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFileSystemWatcher>
+#include <QMap>
+#include <QTimer>
+
+#include <functional>
+
+/// Asks for one reload when the package files of a folder are no longer those that the last load read.
+class PackageFolderWatcher
+{
+public:
+    struct Client
+    {
+        std::function<bool()> IsIdle;
+        std::function<void()> Reload;
+    };
+
+    /// `folder` ends with a separator. After a change it looks every `step` whether the folder has come to rest and the
+    /// client is idle.
+    PackageFolderWatcher(QString folder, Client client, std::chrono::milliseconds step = std::chrono::seconds(2));
+
+    /// A load is about to read the folder: drops a reload that is waiting, and notes what is there.
+    void Disarm();
+    /// The load is complete. What changed since `Disarm` counts as a change.
+    void Arm();
+
+private:
+    /// Size and modification time by path.
+    using Listing = QMap<QString, std::pair<qint64, QDateTime>>;
+
+    void StopEvents();
+    Listing List() const;
+    void LookForChange();
+    void ReloadWhenReady();
+
+    const QString folder;
+    const Client client;
+    Listing lastSeen;
+    /// The first file that was seen to change, until that is logged.
+    QString changedFile;
+    QFileSystemWatcher events;
+    QTimer wait;
+};

@@ -1,0 +1,69 @@
+#include "ModInstallerData/controller/MainClass.h"
+#include "ModInstallerData/controller/conversation/Pickers.h"
+#include "ModInstallerDataCore/CoreClass.h"
+#include "ModInstallerDataCore/packages/selection/Preset.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/Paths.h"
+
+#include <QQuickWindow>
+
+QCoro::Task<> MainClass::PresetImportExport(bool exporting, QString path)
+{
+    return exporting ? ExportPreset() : ImportPreset(path);
+}
+
+QCoro::Task<> MainClass::ExportPreset()
+{
+    const Pickers::Request request{.Title = Controls.Window->title(),
+                                   .TypeName = "Mod Installer Preset",
+                                   .Pattern = u'*' + Preset::Ending,
+                                   .SuggestedName = "My Preset",
+                                   .DefaultEnding = Preset::Ending.sliced(1)};
+    QString path = co_await Pickers::SaveFile(Controls.Window, request);
+    if (path.isEmpty())
+        co_return;
+    if (!path.endsWith(request.DefaultEnding))
+        path += Preset::Ending;
+
+    const bool saved = Logging::Attempt("Can't write the preset " + path,
+                                        [&] { Preset::FromSelection(Core->Game, Core->Packages).Save(path); });
+    const LangRepl file = {{"file", path}};
+    co_await Tell(Text::PresetTitle, saved ? Text::PresetExported : Text::PresetNotWritten, file);
+}
+
+QCoro::Task<> MainClass::ImportPreset(QString path)
+{
+    if (!path.endsWith(Preset::Ending) || !Platform::FileExists(path))
+        co_return;
+
+    MIXDocument preset;
+    GameType game = GameType::Unknown;
+    const bool readable = Logging::Attempt("Can't read the preset " + path, [&] {
+        preset = MIXDocument::Load(path);
+        game = Preset::ReadGame(preset);
+    });
+    if (game != Core->Game)
+    {
+        const LangRepl file = {{"file", Platform::FileNameOf(Platform::DiskPath(path))}};
+        co_await Tell(Text::PresetTitle, readable ? Text::PresetForOtherGame : Text::PresetMalformed, file);
+        co_return;
+    }
+    if (!co_await Ask(Text::PresetTitle, Text::ImportPresetQuestion))
+        co_return;
+
+    const QString notLoaded = Core->PresetImportRead(preset.Root);
+    ShowReplacedSelection();
+    const LangRepl list = {{"list", notLoaded}};
+    if (!notLoaded.isEmpty())
+        co_await Tell(Text::PresetTitle, Text::PresetPackagesMissing, list);
+}
+
+void MainClass::ShowReplacedSelection()
+{
+    UpdateList();
+    ShowConflictingPackages(true);
+    // The option rows would go on showing the values of the old selection.
+    if (!InstalledViewOpen)
+        UIHelpDescriptions({});
+    selectionReplaced = true;
+}

@@ -1,0 +1,172 @@
+#include "ModInstallerDataCore/packages/containers/ModPack.h"
+#include "ModInstallerDataCore/packages/containers/PackageArchive.h"
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/System.h"
+#include "tests/engine/packages/RarBuilder.h"
+#include "tests/support/Printers.h"
+#include "tests/support/TestFolder.h"
+#include "tools/samples/PackageBuilder.h"
+#include "tools/samples/SampleFiles.h"
+
+#include <QProcess>
+
+namespace
+{
+using Files = QMap<QString, QByteArray>;
+
+const QByteArray Password = "-p $(a) 'b";
+const Files Content = {{"info.xml", "<PackageInfo/>"},
+                       {"Sub/Grüße.bin", SampleGames::Noise("large", 300'000)},
+                       {"Sub/empty", ""},
+                       {"z.txt", "last"}};
+
+Files ReadEverything(const PackageLoadData& loadData)
+{
+    const auto archive = PackageArchive::LoadArchive(loadData);
+    std::vector<const PackageArchiveEntry*> all;
+    for (const PackageArchiveEntry& entry : archive->Entries())
+        all.push_back(&entry);
+    Files files;
+    archive->Visit(all, [&](const PackageArchiveEntry& entry, const PackageArchive::EntryReader& read) {
+        files[entry.FullName] = PackageArchive::ReadAll(read);
+    });
+    return files;
+}
+
+class Containers : public testing::Test
+{
+protected:
+    Containers() { SetPassword(Password); }
+
+    void SetPassword(const QByteArray& password) const
+    {
+        program.Write("bin/Installation.xml",
+                      "<Installation><PackagePassword>" + password + "</PackagePassword></Installation>");
+    }
+
+    /// `Content` and a link, packed by another program.
+    static QByteArray PackedBy(const QString& packer, const QStringList& options)
+    {
+        const TestFolder folder;
+        for (const auto& [name, bytes] : Content.asKeyValueRange())
+            folder.Write("in/" + name, bytes);
+        QFile::link("/etc/passwd", folder.Path("in/link"));
+        QProcess process;
+        process.setWorkingDirectory(folder.Path("in"));
+        process.start(packer, options + QStringList{"../packed.out", "."});
+        EXPECT_TRUE(process.waitForFinished(-1) && process.exitCode() == 0) << packer.toStdString();
+        return folder.Read("packed.out");
+    }
+
+    static QByteArray PackedAsRar(const QByteArray& password)
+    {
+        RarBuilder rar(password);
+        rar.Link("link", "/etc/passwd");
+        for (const auto& [name, bytes] : Content.asKeyValueRange())
+            rar.File(name, bytes);
+        return rar.ToBytes();
+    }
+
+    static Files EveryKind()
+    {
+        return {{"a.k3", PackedBy("zip", {"-q", "-r", "--symlinks"})},
+                {"a.K5", PackedBy("7zz", {"a", "-t7z", "-snl"})},
+                {"a.k4", PackedAsRar({})},
+                {"a.ke", PackedAsRar(Password)}};
+    }
+
+    PackageLoadData Loose(const QString& name, const QByteArray& bytes) const
+    {
+        return PackageLoadData::AtPath(program.Write(name, bytes));
+    }
+
+    PackageLoadData InModpack(const QString& name, const QByteArray& bytes) const
+    {
+        program.Write("pack.bin",
+                      SampleGames::ModpackBytes(GameType::KV5, {}, {{"x.k3", "x"}, {name, bytes}, {"y.k3", "y"}}));
+        return ModPack::ReadPackages("pack.bin").at(1);
+    }
+
+    TestProgramFolder program;
+};
+
+TEST_F(Containers, EveryKindGivesItsFilesAndNoLinkLooseAndInsideAModpack)
+{
+    const Files kinds = EveryKind();
+    for (const auto& [name, bytes] : kinds.asKeyValueRange())
+    {
+        SCOPED_TRACE(name.toStdString());
+        for (const PackageLoadData& loadData : {Loose(name, bytes), InModpack(name, bytes)})
+        {
+            EXPECT_EQ(ReadEverything(loadData), Content);
+            const auto archive = PackageArchive::LoadArchive(loadData);
+            EXPECT_EQ(archive->Required("Z.TXT").Read(), "last");
+            EXPECT_EQ(archive->Required("sub\\GRÜßE.bin").Name, "Grüße.bin");
+        }
+    }
+    EXPECT_EQ(ReadEverything(Loose("old.k4", Rar4Bytes("a.txt", "text", false))), (Files{{"a.txt", "text"}}));
+    EXPECT_EQ(ReadEverything(InModpack("a.k2", "<a/>")), (Files{{"info_replace.xml", "<a/>"}}));
+    EXPECT_THAT(Platform::ListFiles(Platform::TempFolder()), testing::IsEmpty());
+}
+
+TEST_F(Containers, DamageIsAnErrorAndNeverContent)
+{
+    const Files kinds = EveryKind();
+    for (const auto& [name, bytes] : kinds.asKeyValueRange())
+    {
+        QByteArray flipped = bytes;
+        flipped[bytes.size() / 2] = char(~bytes[bytes.size() / 2]);
+        for (const QByteArray& damaged : {flipped, bytes.first(bytes.size() / 2), bytes.first(10), QByteArray()})
+            EXPECT_THROW(ReadEverything(Loose(name, damaged)), Error) << name.toStdString() << ' ' << damaged.size();
+    }
+}
+
+TEST_F(Containers, EncryptionIsRefusedWithoutTheInstallationsPassword)
+{
+    const Files refused = {{"new.k4", PackedAsRar(Password)},
+                           {"old.k4", Rar4Bytes("a.txt", "0123456789abcdef", true)},
+                           {"a.k3", PackedBy("zip", {"-q", "-r", "--symlinks", "-P", "secret"})},
+                           {"a.k5", PackedBy("7zz", {"a", "-t7z", "-snl", "-psecret"})},
+                           {"other.ke", PackedAsRar("another password")},
+                           {"no rar.ke", PackedBy("zip", {"-q", "-r", "--symlinks"})}};
+    for (const auto& [name, bytes] : refused.asKeyValueRange())
+        EXPECT_THROW(ReadEverything(Loose(name, bytes)), Error) << name.toStdString();
+
+    SetPassword({});
+    EXPECT_THROW(ReadEverything(Loose("a.ke", PackedAsRar(Password))), Error);
+}
+
+TEST_F(Containers, ReadingAnEntryWithAHostileNameWritesNothing)
+{
+    const TestFolder outside;
+    const QString climbing = "../../../../../../../../.." + outside.Path("climbed");
+    const PackageLoadData package = Loose("a.ke", RarBuilder(Password)
+                                                      .File(outside.Path("absolute"), "1")
+                                                      .File(climbing, "2")
+                                                      .Link("door", outside.Path())
+                                                      .File("door/through", "3")
+                                                      .ToBytes());
+    const auto before = FolderContents(program.Path());
+
+    EXPECT_THAT(ReadEverything(package).values(), testing::UnorderedElementsAre("1", "2", "3"));
+    EXPECT_TRUE(FolderContents(outside.Path()).isEmpty());
+    EXPECT_EQ(FolderContents(program.Path()), before);
+}
+
+TEST_F(Containers, AModpackIsCheckedAgainstItsOwnBytes)
+{
+    const QByteArray modpack =
+        SampleGames::ModpackBytes(GameType::KV6, "Näme", {{"a.k2", "first"}, {"b.k2", "second"}});
+    const ModPackInfo info = ModPack::ReadInfo(program.Write("pack.bin", modpack));
+    EXPECT_EQ(info.Name, "Näme");
+    EXPECT_EQ(info.GameType, GameType::KV6);
+
+    for (qsizetype length = 0; length < modpack.size(); ++length)
+        EXPECT_THROW(ModPack::CheckTable(program.Write("pack.bin", modpack.first(length))), FormatError) << length;
+
+    program.Write("pack.bin", QByteArray(modpack).replace("second", "sec0nd"));
+    EXPECT_NO_THROW(ModPack::VerifyChecksum(ModPack::ReadPackages("pack.bin").at(0)));
+    EXPECT_THROW(ModPack::VerifyChecksum(ModPack::ReadPackages("pack.bin").at(1)), FormatError);
+}
+} // namespace

@@ -1,0 +1,150 @@
+#include "ModInstallerDataCore/CoreClass.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "tests/support/Printers.h"
+#include "tests/support/TestGame.h"
+
+using SampleGames::ModpackBytes;
+using SampleGames::PackageBuilder;
+
+namespace
+{
+class Loading : public testing::Test
+{
+protected:
+    void Put(const QString& fileName, const QByteArray& bytes) const
+    {
+        game.Program.Write("ModifiedFilesKV5/" + fileName, bytes);
+    }
+
+    /// "file: name" for each package, in list order.
+    QStringList Load()
+    {
+        core.ThreadsPackages = 4;
+        core.LoadPackagesC();
+        QStringList list;
+        for (const auto& package : core.Packages)
+        {
+            EXPECT_EQ(package->Index, list.size());
+            list << package->LoadData.FileName + ": " + package->Name;
+        }
+        return list;
+    }
+
+    TestGame game;
+    CoreClass core{GameType::KV5};
+};
+
+TEST_F(Loading, OrdersByFileThenNamedThenEntryAndLinksChildren)
+{
+    game.AddPackage("b.k3",
+                    PackageBuilder()
+                        .Child("Z", PackageBuilder("Last"))
+                        .Child("m", PackageBuilder("First\nsecond line").Option("0", "Tint", {{"Red", {"r"}}})));
+    game.AddPackage("C.k5", PackageBuilder("Seven").File("a.xml", "a"));
+    game.AddPackage("d.k2", PackageBuilder("Bare").Replace(SampleGames::RulesFile, ""));
+    Put("Set_KV5_1.bin",
+        ModpackBytes(GameType::KV5, "Set",
+                     {{"A.k3", PackageBuilder("Packed").Set("ParentDir", "set_kv5_1.bin").ToBytes()},
+                      {"D.k2", PackageBuilder("Hidden by the loose file").Replace("a", "").Document()}}));
+    Put("readme.txt", "no package");
+
+    EXPECT_EQ(Load(), (QStringList{"A.k3: Packed", "b.k3: First", "b.k3: Last", "b.k3: --noname--", "C.k5: Seven",
+                                   "d.k2: Bare"}));
+    EXPECT_EQ(core.Packages[3]->Parent, core.Packages[1]);
+    EXPECT_EQ(core.Packages[3]->Options, core.Packages[1]->Options);
+    EXPECT_EQ(core.ErrorPackages + core.DifferentGamePackages + core.ParentDirPackages, "");
+}
+
+TEST_F(Loading, AnUnusableFileIsNamedWithItsReasonLoggedAndTheOthersLoad)
+{
+    const auto mod = [] { return PackageBuilder("Mod"); };
+    const auto bare = [](const QByteArray& info) { return PackageBuilder("Mod").Entry("x/info.xml", info).ToBytes(); };
+    QMap<QString, QByteArray> unusable = {
+        {"no zip.k3", "text"},
+        {"program.bf", "#!/bin/sh\n"},
+        {"encrypted.k1", "?"},
+        {"malformed.k3", bare("<PackageInfo>")},
+        {"unknown issuer.k3", bare("<PackageInfo_who/>")},
+        {"no source.k3", bare("<PackageInfo><Files><File Source='gone' Target='a'/></Files></PackageInfo>")},
+        {"no name.k3", PackageBuilder().ToBytes()},
+        {"action.k3", mod().Dependency("xor", {"a.k3"}).ToBytes()},
+        {"unknown binary.k3", mod().BinaryReplace("bin\\other.dll", "00", "01").ToBytes()},
+        {"two lengths.k3", mod().BinaryReplace(SampleGames::EngineLibrary, "00", "0102").ToBytes()},
+        {"data folder.k3", mod().ExternalFile("./DATA_WIN32//patch.dat", "x").ToBytes()},
+        {"record.k3", mod().ExternalFile("modinstallerinstalled.bin", "x").ToBytes()},
+        {"backup.k3", mod().ExternalFile("bin\\Korvath5.exe.zentBak", "x").ToBytes()},
+        {"short_KV5_1.bin", "IMVK"},
+    };
+    int number = 0;
+    for (const QString name : {"..\\x", "a/../../x", "/x", "\\x", "C:\\x", "c:x"})
+    {
+        const QString id = QString::number(++number);
+        unusable["target " + id + ".k3"] = mod().ExternalFile(name, "x").ToBytes();
+        unusable["archive " + id + ".k3"] = mod().File("a", "x", {{"Archive", name + ".fat"}}).ToBytes();
+        unusable["member_KV5_" + id + ".bin"] = ModpackBytes(GameType::KV5, {}, {{name + ".k3", mod().ToBytes()}});
+    }
+    for (const auto& [name, bytes] : unusable.asKeyValueRange())
+        Put(name, bytes);
+    game.AddPackage("good.k3", mod().ForGame(GameType::KV6).ForGame(GameType::KV5));
+    game.AddPackage("six.k3", mod().ForGame(GameType::KV6));
+    Put("six_KV5_1.bin", ModpackBytes(GameType::KV6, {}, {}));
+    game.AddPackage("strayed.k3", mod().Set("ParentDir", "Set_KV5_1.bin"));
+
+    EXPECT_EQ(Load(), QStringList{"good.k3: Mod"});
+    EXPECT_THAT(core.ErrorPackages.split(", "), testing::UnorderedElementsAreArray(unusable.keys()));
+    EXPECT_EQ(core.DifferentGamePackages, "six_KV5_1.bin, six.k3");
+    EXPECT_EQ(core.ParentDirPackages, "strayed.k3");
+    const QString log = game.Program.Log();
+    for (const QString& name : unusable.keys())
+        EXPECT_THAT(log, HasText(name + " - Can't load"));
+}
+
+TEST_F(Loading, ARootMayCarryAnAcceptedIssuer)
+{
+    game.Program.Write("bin/Installation.xml", "<Installation><IssuerIds><Id>A1</Id></IssuerIds></Installation>");
+    Put("a.k2", "<PackageInfoReplace_A1><Name>Issued</Name></PackageInfoReplace_A1>");
+    Put("b.k2", "<PackageInfoReplace_A12><Name>Forged</Name></PackageInfoReplace_A12>");
+
+    EXPECT_EQ(Load(), QStringList{"a.k2: Issued"});
+}
+
+TEST_F(Loading, TheSavedSelectionTakesThePlaceOfTheDefaults)
+{
+    game.AddPackage("a.k3", PackageBuilder("A").Set("DefaultInclude", "true"));
+    game.AddPackage("b.k3", PackageBuilder("B").Option("x", "X", {{"1"}, {"2"}}).Child("child", PackageBuilder()));
+    const auto includes = [&] {
+        Load();
+        return std::vector{core.Packages.at(0)->Include, core.Packages.at(1)->Include, core.Packages.at(2)->Include};
+    };
+    EXPECT_EQ(includes(), (std::vector{true, false, false}));
+
+    core.SavedIncludes = {{"b.k3", true}};
+    core.SavedOptionIndexes["b.k3"] = {{"x", 1}, {"gone", 1}};
+    EXPECT_EQ(includes(), (std::vector{false, true, true}));
+    EXPECT_EQ(core.Packages[2]->Options->at(0).SelectedValue(), "2");
+}
+
+TEST_F(Loading, TranslationsReplaceTheTextsThatTheyHave)
+{
+    game.AddPackage("Sky.k3",
+                    PackageBuilder("Sky").Set("Description", "Blue").Option("0", "Tint", {{"Red"}, {"Green"}}));
+    LanguagePackageTexts::Set({{"sky.k3", {.Name = "Himmel", .Options = {{"0", {"Farbe", {"Rot"}}}}}}});
+
+    EXPECT_EQ(Load(), QStringList{"Sky.k3: Himmel"});
+    EXPECT_EQ(core.Packages[0]->Description, "Blue");
+    EXPECT_EQ(core.Packages[0]->Options->at(0).Values, (QStringList{"Rot", "Green"}));
+    LanguagePackageTexts::Set({});
+}
+
+TEST_F(Loading, TheEditionsModpacksAreTakenInFromTheProgramFolder)
+{
+    game.Program.Write("Set_KV5_1.bin", ModpackBytes(GameType::KV5, {}, {}));
+    game.Program.Write("Set_KV6_1.bin", ModpackBytes(GameType::KV6, {}, {}));
+    game.Program.Write("Notes_KV5_1.bin", "no modpack");
+
+    const CoreClass next(GameType::KV5);
+
+    EXPECT_EQ(Platform::ListFiles(game.PackagePath()), QStringList{"Set_KV5_1.bin"});
+    EXPECT_EQ(Platform::ListFiles(game.Program.Path()), (QStringList{"Notes_KV5_1.bin", "Set_KV6_1.bin"}));
+}
+} // namespace

@@ -48,6 +48,7 @@ void Write(const QString& text, bool keepConsoleLineOpen)
         const QDateTime now = QDateTime::currentDateTime();
         const QByteArray line = (now.time().toString(Qt::ISODate) + " -> " + text).toUtf8();
         std::printf("%s%s", line.constData(), keepConsoleLineOpen ? "" : "\n");
+        std::fflush(stdout);
 
         if (Platform::FolderOf(logFile) != LogFolder())
             logFile = LogFolder() + now.date().toString(Qt::ISODate) + ".log";

@@ -48,6 +48,7 @@ void ModInstallerWindowBase::ConnectMainButtons()
         OnClick(Slot(name), [this] { return mainClass->RunTheGame(); });
     OnClick(Slot("button_conflicting"), [this] { mainClass->ShowConflictingPackages(false); });
     OnClick(Slot("PatchButton"), [this] { return mainClass->SelectPatchFile(true); });
+    OnClick(Slot("UpdateButton"), [this] { return mainClass->Updater(false); });
     OnClick(Slot("ClearButton"), [this] {
         mainClass->LoadSettings(true);
         return mainClass->LoadPackages(true);

@@ -23,6 +23,7 @@ ModInstallerWindowBase::ModInstallerWindowBase(GameType game, const Arguments& c
     ConnectMainButtons();
     ConnectHelpTexts();
     ConnectWiki();
+    ConnectSavegames();
 
     const auto keepAspect = [this] { mainClass->ResizeWindow(); };
     // Queued, as the window learns that it is maximised only after its new size.

@@ -66,6 +66,15 @@ private:
     void ConnectHelpTexts();
     void ConnectWiki();
 
+    // ---- The savegame panel: SavegameHandlers.cpp ----
+
+    void ConnectSavegames();
+    QCoro::Task<> SavesButton_Click();
+    QCoro::Task<> Button_sexit_Click();
+
+    /// The key of the snapshot that the rename and delete buttons mean.
+    qint64 hoveredSave = 0;
+
     // ---- The keyboard: Shortcuts.cpp ----
 
 protected:

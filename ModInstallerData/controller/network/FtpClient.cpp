@@ -34,11 +34,12 @@ FtpClient::FtpClient(FtpAccount account)
 {
     try
     {
-        Send({});
+        LogIn();
     }
     catch (const NetworkError& error)
     {
-        const QString what = error.Code == CURLE_LOGIN_DENIED ? "Can't authenticate to FTP. " : "Can't connect to FTP. ";
+        const QString what =
+            error.Code == CURLE_LOGIN_DENIED ? "Can't authenticate to FTP. " : "Can't connect to FTP. ";
         throw NetworkError(what + error.what(), error.Code);
     }
 }
@@ -140,11 +141,30 @@ void FtpClient::DeleteFile(const QString& file)
     Send({"DELE " + file});
 }
 
+void FtpClient::LogIn()
+{
+    // Servers want every data connection to resume the login's TLS session. Under TLS 1.3 that uses up a ticket, and
+    // an upload reads no new one, so the third file would be refused: 1.3 is only for a server that insists on it.
+    try
+    {
+        Send({});
+    }
+    catch (const NetworkError& error)
+    {
+        if (error.Code != CURLE_SSL_CONNECT_ERROR)
+            throw;
+        needsNewestTls = true;
+        Send({});
+    }
+}
+
 void FtpClient::Begin(const QString& path)
 {
     session->Begin(ServerAddress(account.Host) + QUrl::toPercentEncoding(path, "/"));
     session->Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     session->Set(CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    session->Set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2) |
+                                         (needsNewestTls ? CURL_SSLVERSION_MAX_DEFAULT : CURL_SSLVERSION_MAX_TLSv1_2));
     // An HTTP proxy from the environment would be handed the login in the clear.
     session->Set(CURLOPT_PROXY, "");
     session->Set(CURLOPT_USERNAME, account.User.toUtf8().constData());

@@ -44,6 +44,7 @@ public:
     void DeleteFile(const QString& file);
 
 private:
+    void LogIn();
     void Begin(const QString& path);
     void Send(const QStringList& commands);
     /// False when the server refuses.
@@ -51,4 +52,5 @@ private:
 
     FtpAccount account;
     std::unique_ptr<CurlSession> session;
+    bool needsNewestTls = false;
 };

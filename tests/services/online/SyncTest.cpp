@@ -1,0 +1,218 @@
+#include "ModInstallerData/controller/MainClass.h"
+#include "ModInstallerData/controller/sync/SyncCipher.h"
+#include "ModInstallerData/controller/sync/SyncManifest.h"
+#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/Md5.h"
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/SafeReplace.h"
+#include "tests/support/Installation.h"
+#include "tests/support/Printers.h"
+#include "tests/support/Waiting.h"
+#include "tests/support/peers/Certificate.h"
+#include "tests/support/peers/FtpServer.h"
+
+namespace Helpers = ModInstallerDataCore::Helpers;
+
+namespace
+{
+const QByteArray Passphrase = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+const QString RemoteFolder = QStringLiteral("Korvath Mod Installer Backup/");
+const QString Saves = QStringLiteral("ModInstallerSavesKV5.bin");
+constexpr bool Upload = false;
+constexpr bool Download = true;
+
+/// The files directly in a program folder, or in the server's.
+QMap<QString, QString> TopFiles(const QString& folder)
+{
+    QMap<QString, QString> files = FolderContents(folder);
+    files.removeIf(
+        [](auto file) { return file.key().contains('/') || file.key() == "Backup.xml" || file.key() == "upload.xml"; });
+    return files;
+}
+
+/// Two installations and one server.
+class Sync : public testing::Test
+{
+protected:
+    Sync()
+    {
+        for (const TestFolder* program : {&home, &laptop})
+            WriteInstallation(*program, {{"SyncPassphrase", Passphrase.toHex()}});
+        Platform::CopyFileOver(KORVATH_MAIN_DATA_FILE, Helpers::MainDataFilePath());
+        Languages::LoadDefaultLanguage();
+        done = Languages::GetString(Text::SyncDone);
+        failed = Languages::GetString(Text::SyncFailed);
+
+        home.Write(Saves, "snapshots");
+        home.Write("SettingsKV5.xml", "settings");
+    }
+
+    QString LogIn(const TestFolder& program, const QString& password = FtpServer::Password) const
+    {
+        Helpers::UseProgramFolder(program.Path());
+        return QCoro::waitFor(MainClass::SyncSave(server.Host(), FtpServer::User, password));
+    }
+
+    QCoro::Task<QString> Begin(const TestFolder& program, bool download) const
+    {
+        Helpers::UseProgramFolder(program.Path());
+        if (!MainClass::SyncExists())
+            LogIn(program);
+        return MainClass::SyncSettings(download);
+    }
+
+    QString Run(const TestFolder& program, bool download) const { return QCoro::waitFor(Begin(program, download)); }
+
+    /// Syncs, and cuts the connection once `receiver` holds a part of a large file.
+    QString RunAndCut(const TestFolder& program, bool download, const QString& receiver) const
+    {
+        server.Configure({.BytesPerSecond = 20'000});
+        QCoro::Task<QString> sync = Begin(program, download);
+        EXPECT_TRUE(WaitUntil([&] {
+            return std::ranges::any_of(Platform::ListFiles(receiver), [&](const QString& name) {
+                return Platform::FileSize(receiver + name) > 10'000;
+            });
+        }));
+        server.CutConnection();
+        server.Configure({});
+        return QCoro::waitFor(std::move(sync));
+    }
+
+    const TestProgramFolder home;
+    const TestProgramFolder laptop;
+    const FtpServer server;
+    const QString remote = server.Files.Path(RemoteFolder);
+    QString done;
+    QString failed;
+};
+} // namespace
+
+TEST(SyncCipher, ReadsAValueThatWasWorkedOutWithOpenssl)
+{
+    // base: `openssl dgst -sha1` 99 times over passphrase and salt. Then `openssl enc -aes-256-cbc` with
+    // -K 012825337667a0c598e3cc7e153078a64ab093983a494a3fab1ce43c3f973ca4 -iv 98e3cc7e153078a65ce06171bb18e7c9
+    const QString stored = "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf B0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF\r\n"
+                           "1a354d7abbd61302342e529e885d6827d0f799744f94ed39640b769a94630010"
+                           "bc8af702a64f96eaadc1ee9e74fa963b";
+    const QString value = "pässword of more than one block";
+    EXPECT_EQ(SyncCipher::Decrypt(stored, Passphrase), value);
+    EXPECT_THROW(SyncCipher::Decrypt(stored, QByteArray(32, 'x')), FormatError);
+    EXPECT_THROW(SyncCipher::Decrypt("A0A1", Passphrase), FormatError);
+
+    const QString written = SyncCipher::Encrypt(value, Passphrase);
+    EXPECT_EQ(written, written.toUpper());
+    EXPECT_NE(written, SyncCipher::Encrypt(value, Passphrase));
+    EXPECT_EQ(SyncCipher::Decrypt(written, Passphrase), value);
+}
+
+TEST_F(Sync, OnlyALoginThatWorksIsStoredAndNobodyCanReadIt)
+{
+    EXPECT_EQ(LogIn(home, "not the secret"), failed);
+    EXPECT_THAT(home.Log(), HasText("Can't authenticate to FTP."));
+    EXPECT_FALSE(MainClass::SyncExists());
+
+    EXPECT_EQ(LogIn(home), Languages::GetString(Text::SyncLoginStored));
+    EXPECT_EQ(QFile::permissions(home.Path("Backup.xml")),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_THAT(home.Log() + home.Read("Backup.xml"), testing::Not(HasText("secret")));
+}
+
+TEST_F(Sync, AServerWithoutTlsOrTrustGetsNoLogin)
+{
+    server.Configure({.Tls = false});
+    EXPECT_EQ(LogIn(home), failed);
+
+    server.Configure({});
+    const Certificate other;
+    other.TrustOnlyThis();
+    EXPECT_EQ(LogIn(home), failed);
+
+    EXPECT_EQ(home.Log().count("Can't connect to FTP."), 2);
+    EXPECT_THAT(server.Commands(), HasText("AUTH TLS"));
+    EXPECT_THAT(server.Commands(), testing::Not(testing::AnyOf(HasText("USER"), HasText("PASS"))));
+}
+
+TEST_F(Sync, ChangedAddedAndDeletedFilesReachTheOtherInstallation)
+{
+    EXPECT_EQ(Run(laptop, Download), "");
+
+    server.Files.Write(RemoteFolder + "left over/without a manifest", "x");
+    home.Write("SettingsKV5_Old #1 100%.xml", "a profile");
+    laptop.Write("SettingsKV2.xml", "not on the server");
+    ASSERT_EQ(Run(home, Upload), done) << home.Log().toStdString();
+    EXPECT_FALSE(Platform::FolderExists(remote + "left over"));
+    ASSERT_EQ(Run(laptop, Download), done) << laptop.Log().toStdString();
+    EXPECT_EQ(TopFiles(laptop.Path()), TopFiles(home.Path()));
+
+    home.Write(Saves, QByteArray("more snapshots").repeated(200'000));
+    home.Write("ModInstallerSavesKVO.bin", "new since the first upload");
+    Platform::RemoveFile(home.Path("SettingsKV5_Old #1 100%.xml"));
+    ASSERT_EQ(Run(home, Upload), done) << home.Log().toStdString();
+    EXPECT_EQ(TopFiles(remote), TopFiles(home.Path()));
+
+    laptop.Write("notes.txt", "not synchronised");
+    ASSERT_EQ(Run(laptop, Download), done) << laptop.Log().toStdString();
+    home.Write("notes.txt", "not synchronised");
+    EXPECT_EQ(TopFiles(laptop.Path()), TopFiles(home.Path()));
+    EXPECT_EQ(server.Commands().count("STOR SettingsKV5.xml"), 1);
+    EXPECT_EQ(server.Commands().count("RETR SettingsKV5.xml"), 1);
+}
+
+TEST_F(Sync, ACutConnectionLosesNoFileOnEitherSide)
+{
+    ASSERT_EQ(Run(home, Upload), done);
+    const auto first = TopFiles(home.Path());
+    home.Write(Saves, QByteArray(3'000'000, 's'));
+    EXPECT_EQ(RunAndCut(home, Upload, remote), failed);
+    ASSERT_EQ(Run(laptop, Download), done);
+    EXPECT_EQ(TopFiles(laptop.Path()), first);
+
+    ASSERT_EQ(Run(home, Upload), done);
+    EXPECT_EQ(TopFiles(remote), TopFiles(home.Path()));
+    laptop.Write("SettingsKV2.xml", "would go after a whole download");
+    const auto before = TopFiles(laptop.Path());
+    EXPECT_EQ(RunAndCut(laptop, Download, laptop.Path()), failed);
+    EXPECT_EQ(TopFiles(laptop.Path()), before);
+}
+
+TEST_F(Sync, ADamagedCopyOnTheServerReplacesNothing)
+{
+    ASSERT_EQ(Run(home, Upload), done);
+    server.Files.Write(RemoteFolder + "SettingsKV5.xml", "rotten");
+    laptop.Write(Saves, "the laptop's own");
+    laptop.Write("SettingsKV2.xml", "not on the server");
+    const auto before = TopFiles(laptop.Path());
+    EXPECT_EQ(Run(laptop, Download), failed);
+    EXPECT_EQ(TopFiles(laptop.Path()), before);
+}
+
+TEST_F(Sync, AManifestCanNeitherAskForOtherFilesNorOverwriteThem)
+{
+    LogIn(home);
+    home.Write("notes.txt", "private");
+    const auto before = TopFiles(home.Path());
+    for (const char* name : {"notes.txt", "Backup.xml", "bin/Installation.xml", "../SettingsKV5.xml",
+                             "SettingsKV5/../Backup.xml", "SettingsKV5\r\nDELE upload.xml"})
+    {
+        SCOPED_TRACE(name);
+        server.Files.Write(RemoteFolder + name, "planted");
+        server.Files.Write(RemoteFolder + "upload.xml",
+                           SyncManifest{{{name, Md5::Text(Md5::Of("planted"))}}}.ToBytes());
+        EXPECT_EQ(Run(home, Upload), failed);
+        EXPECT_EQ(Run(home, Download), failed);
+    }
+    EXPECT_EQ(home.Log().count("names a file that is not synchronised"), 12);
+    EXPECT_EQ(TopFiles(home.Path()), before);
+    EXPECT_THAT(server.Commands(), testing::Not(HasText("STOR")));
+}
+
+TEST_F(Sync, AnAccountOfAnotherPassphraseFailsLikeAnythingElse)
+{
+    LogIn(home);
+    for (const QString& passphrase : {QString(64, 'f'), QString()})
+    {
+        WriteInstallation(home, {{"SyncPassphrase", passphrase}});
+        EXPECT_EQ(Run(home, Upload), failed);
+    }
+    EXPECT_FALSE(Platform::FolderExists(remote));
+}

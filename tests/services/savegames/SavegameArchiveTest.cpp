@@ -1,0 +1,162 @@
+#include "ModInstallerData/editors/savegames/SavegameArchive.h"
+
+#include "ModInstallerData/editors/savegames/Ticks.h"
+#include "ModInstallerDataCore/formats/ZipReader.h"
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "tests/support/Printers.h"
+#include "tests/support/SavesArchives.h"
+#include "tests/support/TestFolder.h"
+
+#include <thread>
+
+using testing::ElementsAre;
+
+namespace
+{
+class Snapshots : public testing::Test
+{
+protected:
+    std::vector<SavesEntry> Load(GameType game = GameType::KV5) const
+    {
+        const SavesEntries loaded = SavegameArchive(game).Load();
+        return {loaded.begin(), loaded.end()};
+    }
+
+    QStringList Names() const
+    {
+        QStringList names;
+        for (const SavesEntry& snapshot : Load())
+            names << snapshot.Name;
+        return names;
+    }
+
+    const TestProgramFolder program;
+    const TestFolder profile;
+    const SavegameArchive archive{GameType::KV5};
+    const QString path = program.Path("ModInstallerSavesKV5.bin");
+};
+
+QByteArray Save(const QByteArray& name, const QByteArray& index, const QByteArray& items = {})
+{
+    return "<Save Name='" + name + "' Index='" + index + "'>" + items + "</Save>";
+}
+
+QByteArray Item(const QByteArray& name, const QByteArray& id, const QByteArray& time = "638474040000000000")
+{
+    return "<Item Name='" + name + "' Time='" + time + "' ID='" + id + "'/>";
+}
+} // namespace
+
+TEST_F(Snapshots, EachEditionStoresItsOwnFilesInItsOwnOrder)
+{
+    for (const char* name : {"1.save", "4.save", "7.save", "10.save", "24.save", "a.sav", "B.SAV", "below/c.sav",
+                             "saveSlot0_2.sav.save", "character2_1.char.save"})
+        profile.Write(name, name);
+    const QMap<GameType, QStringList> expected = {
+        {GameType::KV2, {"B.SAV", "a.sav"}},
+        {GameType::KV3, {"1.save", "7.save"}},
+        {GameType::KV4, {"1.save"}},
+        {GameType::KVO, {"1.save", "4.save", "7.save", "10.save"}},
+        {GameType::KV6, {"saveSlot0_2.sav.save", "character2_1.char.save"}},
+    };
+    for (const auto& [game, files] : expected.asKeyValueRange())
+    {
+        SavegameArchive(game).Store(profile.Path(), "stored");
+        EXPECT_EQ(Load(game).at(0).Files, files);
+    }
+}
+
+TEST_F(Snapshots, QuickNamesCountTheQuickSnapshots)
+{
+    archive.Store(profile.Path(), {});
+    archive.Store(profile.Path(), {});
+    archive.Rename(Load().back().Index, "<a> & \"b\"");
+    archive.Store(profile.Path(), {});
+    EXPECT_THAT(Names(), ElementsAre("Quick Savegame 1", "Quick Savegame 1", "<a> & \"b\""));
+}
+
+TEST_F(Snapshots, TwoWritersAtOnceLoseNone)
+{
+    profile.Write("1.save", "progress");
+    const auto storeFive = [&] {
+        for (int stored = 0; stored < 5; ++stored)
+            archive.Store(profile.Path(), {});
+    };
+    {
+        const std::jthread other(storeFive);
+        storeFive();
+    }
+    EXPECT_EQ(Load().size(), 10U);
+    EXPECT_TRUE(UnzipAccepts(path));
+}
+
+TEST_F(Snapshots, DeletingTakesOnlyTheFilesThatNoOtherSnapshotNames)
+{
+    WriteSavesArchive(path,
+                      Save("kept", "1", Item("1.save", "shared")) +
+                          Save("gone", "2", Item("1.save", "shared") + Item("2.save", "own")),
+                      {{"shared", "s"}, {"own", "o"}, {"unlisted", "u"}});
+    archive.Delete(Load().front());
+
+    QStringList entries;
+    const ZipReader reader(path);
+    for (const ZipEntry& entry : reader.Entries())
+        entries << entry.FullName;
+    EXPECT_THAT(entries, ElementsAre("shared", "unlisted", "saves.xml"));
+    EXPECT_THAT(Names(), ElementsAre("kept"));
+}
+
+TEST_F(Snapshots, ADamagedIndexIsListedUpToTheDamageAndNeverRewritten)
+{
+    const QByteArray older = "<Save name='older' file1='a' file2='a' changeTime1='1' changeTime2='2'/>";
+    for (const QByteArray& damaged : {Save("x", "no number"), Save("x", "2"), Save("x", "3", Item("1.save", "A")),
+                                      QByteArray(older).replace("file2='a'", "file2='b'")})
+    {
+        SCOPED_TRACE(damaged.constData());
+        WriteSavesArchive(path, Save("hidden", "1") + damaged + older + Save("newest", "2"), {{"a", "bytes"}});
+        const QByteArray before = Platform::ReadFile(path);
+        EXPECT_THAT(Names(), ElementsAre("newest", "older"));
+        EXPECT_EQ(Platform::ReadFile(path), before);
+    }
+    EXPECT_EQ(program.Log().count("Can't read saves!"), 4);
+}
+
+TEST_F(Snapshots, AFileThatIsNoArchiveIsLeftAsItIs)
+{
+    program.Write("ModInstallerSavesKV5.bin", "PK, and perhaps still of use");
+    EXPECT_TRUE(Load().empty());
+    EXPECT_THROW(archive.Store(profile.Path(), "new"), FormatError);
+    EXPECT_EQ(Platform::ReadFile(path), "PK, and perhaps still of use");
+}
+
+TEST_F(Snapshots, AFailureAtTheSecondFileLeavesTheFirstAsItWas)
+{
+    profile.Write("1.save", "current");
+    profile.Write("folder/inside", "x");
+    const auto before = FolderContents(profile.Path());
+    for (const QByteArray& second : {Item("2.save", "rotten"), Item("2.save", "good", "yesterday"),
+                                     Item("folder", "good"), Item("missing/2.save", "good")})
+    {
+        SCOPED_TRACE(second.constData());
+        WriteSavesArchive(path, Save("s", "1", Item("1.save", "good") + second),
+                          {{"good", "stored"}, {"rotten", "checksummed"}});
+        program.Write("ModInstallerSavesKV5.bin", Platform::ReadFile(path).replace("checksummed", "CHECKSUMMED"));
+        const SavesEntry snapshot = Load().at(0);
+        EXPECT_THROW(archive.WriteBack(snapshot, profile.Path()), Error);
+        EXPECT_EQ(FolderContents(profile.Path()), before);
+    }
+}
+
+TEST(Ticks, AreTheLocalClockSinceTheYearOne)
+{
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    const QDateTime time({2024, 3, 30}, {13, 0, 0, 250}, Qt::UTC);
+    EXPECT_EQ(Ticks::Of(time), 638474040002500000);
+    EXPECT_EQ(Ticks::ToTime("638474040002500000"), time);
+
+    const char* const skippedInSpring = "638474490000000000";
+    EXPECT_TRUE(Ticks::ToTime(skippedInSpring).value().isValid());
+    for (const char* text : {"", "30.03.2024", "-1", "9223372036854775807"})
+        EXPECT_FALSE(Ticks::ToTime(text)) << text;
+}

@@ -3,6 +3,12 @@
 #include <QCursor>
 #include <QPointer>
 
+namespace
+{
+/// The innermost control first, then those that hold it.
+QList<QPointer<Control>> underPointer;
+} // namespace
+
 Control::Control(QQuickItem* parent) : Panel(parent)
 {
     setAcceptHoverEvents(true);
@@ -29,25 +35,36 @@ void Control::hoverEnterEvent(QHoverEvent* event)
 void Control::hoverMoveEvent(QHoverEvent* event)
 {
     event->accept();
-    if (hovered || !isEnabled())
-        return;
-
-    // Qt tells the new item before the old one, whose exit would then clear the help text just shown.
-    static QList<QPointer<Control>> underPointer;
-    for (const QPointer<Control>& other : std::exchange(underPointer, {}))
-    {
-        if (other && (other->isAncestorOf(this) || isAncestorOf(other)))
-            underPointer.append(other);
-        else if (other)
-            other->SetHovered(false);
-    }
-    underPointer.append(this);
-    SetHovered(true);
+    if (isEnabled() && underPointer.value(0) != this)
+        HoverOnly(this);
 }
 
 void Control::hoverLeaveEvent(QHoverEvent*)
 {
-    SetHovered(false);
+    if (underPointer.value(0) == this)
+        HoverOnly(nullptr);
+}
+
+void Control::HoverOnly(Control* innermost)
+{
+    // Qt tells only the innermost item, and tells it before the one that the pointer has left, whose exit would then
+    // clear the help text just shown.
+    QList<QPointer<Control>> chain;
+    for (QQuickItem* item = innermost; item; item = item->parentItem())
+    {
+        if (auto* control = qobject_cast<Control*>(item))
+            chain.append(control);
+    }
+    for (const QPointer<Control>& left : std::exchange(underPointer, chain))
+    {
+        if (left && !chain.contains(left))
+            left->SetHovered(false);
+    }
+    for (const QPointer<Control>& entered : chain)
+    {
+        if (entered)
+            entered->SetHovered(true);
+    }
 }
 
 void Control::mousePressEvent(QMouseEvent*)
@@ -83,8 +100,8 @@ void Control::itemChange(ItemChange change, const ItemChangeData& data)
     // Qt leaves the focus with a hidden item, where a text box would go on swallowing the keys.
     if (change == ItemVisibleHasChanged && !data.boolValue)
         setFocus(false);
-    if (change == ItemEnabledHasChanged && !data.boolValue)
-        SetHovered(false);
+    if (change == ItemEnabledHasChanged && !data.boolValue && hovered)
+        HoverOnly(nullptr);
 }
 
 void Control::SetHovered(bool value)

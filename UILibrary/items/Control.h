@@ -7,6 +7,7 @@ class Control : public Panel
 {
     Q_OBJECT
     QML_ELEMENT
+    /// Also while the pointer is over a control within this one.
     Q_PROPERTY(bool hovered READ IsHovered NOTIFY hoveredChanged)
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
     Q_PROPERTY(Qt::CursorShape cursorShape READ CursorShape WRITE SetCursorShape NOTIFY cursorShapeChanged)
@@ -43,6 +44,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    static void HoverOnly(Control* innermost);
     void SetHovered(bool value);
     void SetPressed(bool value);
 

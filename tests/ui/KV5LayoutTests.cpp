@@ -123,6 +123,8 @@ TEST_F(KV5Layout, AnOptionsArrowsNameItsRow)
 
     Click(Find("nextValue", Find("packageOption1")));
     Click(Find("previousValue", Find("packageOption0")));
+    EXPECT_TRUE(Find("packageOption0")->property("hovered").toBool());
+    EXPECT_FALSE(Find("packageOption1")->property("hovered").toBool());
     EXPECT_EQ(next, QList<QVariantList>{{1}});
     EXPECT_EQ(previous, QList<QVariantList>{{0}});
 }

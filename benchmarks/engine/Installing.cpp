@@ -1,7 +1,7 @@
+#include "ModInstallerDataCore/formats/ZipWriter.h"
 #include "ModInstallerDataCore/game/GameFiles.h"
 #include "ModInstallerDataCore/game/Restore.h"
 #include "ModInstallerDataCore/platform/Files.h"
-#include "ModInstallerDataCore/platform/Parallel.h"
 #include "ModInstallerDataCore/platform/System.h"
 #include "benchmarks/support/Bench.h"
 #include "tests/support/TestInstall.h"
@@ -21,20 +21,41 @@ QByteArray AssetBytes(quint32 seed, qsizetype size)
     return bytes;
 }
 
-PackageBuilder PackageOfAssets(int number, int files, qsizetype fileSize)
+PackageBuilder PackageOfAssets(int files, qsizetype fileSize)
 {
-    PackageBuilder package(QString("Assets %1").arg(number));
+    PackageBuilder package("Assets");
     for (int i = 0; i < files; ++i)
-        package.File(QString("assets\\%1-%2.tex").arg(number).arg(i), AssetBytes(number * files + i, fileSize));
+        package.File(QString("assets\\%1.tex").arg(i), AssetBytes(i, fileSize));
     return package;
 }
 
-/// Times the verification and the install, as the player waits for both. The game is its own self again afterwards.
-void TimeInstall(Bench::Timing& timing, TestInstall& game)
+/// Each copy installs into a folder of its own. Compressing only once saves a minute.
+QStringList AddCopiesOfPackage(const TestInstall& game, const PackageBuilder& package, int copies)
 {
+    const TestFolder folder;
+    const ZipReader original(package.Save(folder.Path("original.k3")));
+    QStringList names;
+    for (int i = 0; i < copies; ++i)
+    {
+        ZipWriter copy;
+        copy.Add("info.xml", package.Document().replace("Target=\"", "Target=\"" + QByteArray::number(i)));
+        for (const ZipEntry& entry : original.Entries())
+            if (entry.FullName != "info.xml")
+                copy.Copy(original, entry);
+        copy.Save(game.PackagePath(names.emplace_back(QString("assets%1.k3").arg(i))));
+    }
+    return names;
+}
+
+/// Times the verification and the install, as the player waits for both. The game is its own self again afterwards.
+void TimeInstall(Bench::Timing& timing, TestInstall& game, qint64 bytes)
+{
+    const QString dataFile = game.Path("data_win32/patch.dat");
+    const qint64 before = Platform::FileSize(dataFile);
     game.Core.ThreadsPacking = Platform::ProcessorCount();
     Bench::RunProgram("sync", {"--file-system", game.Location.Root});
     timing.Measure([&] { Bench::Require(game.Install() == PackResult::Installed, "the install succeeds"); });
+    Bench::Require(Platform::FileSize(dataFile) - before >= bytes, "every file is written");
     RestoreGame(game.Core.RequiredGame());
 }
 
@@ -58,28 +79,24 @@ void TimeSmallInstall(Bench::Timing& timing, qint64 dataSize)
         archive = DescribeArchive(game.Core.RequiredGame(), archive.Path);
     known.Save();
 
-    game.AddPackage("small.k3", PackageOfAssets(0, 20, 16 << 10));
+    game.AddPackage("small.k3", PackageOfAssets(20, 16 << 10));
     game.Select({"small.k3"});
     for (int i = 0; i < 3; ++i)
-        TimeInstall(timing, game);
+        TimeInstall(timing, game, 20 * (16 << 10));
 }
 } // namespace
 
 KORVATH_BENCHMARK(InstallGibibyte, 2)
 {
     TestInstall game;
-    QStringList names;
-    for (int i = 0; i < 16; ++i)
-        names << QString("assets%1.k3").arg(i);
-    Platform::ParallelFor(names.size(), Platform::ProcessorCount(),
-                          [&](qsizetype i) { game.AddPackage(names.at(i), PackageOfAssets(int(i), 128, 512 << 10)); });
+    const QStringList names = AddCopiesOfPackage(game, PackageOfAssets(128, 512 << 10), 16);
     game.Select(names);
 
     Bench::Timing installing, unzip;
     double extraMiB = 0;
     for ([[maybe_unused]] auto round : state)
     {
-        extraMiB = std::max(extraMiB, Bench::ExtraMiB([&] { TimeInstall(installing, game); }));
+        extraMiB = std::max(extraMiB, Bench::ExtraMiB([&] { TimeInstall(installing, game, 1 << 30); }));
         TimeUnpacking(unzip, [&](const QString& folder) {
             for (const QString& name : names)
                 Bench::RunProgram("unzip", {"-q", game.PackagePath(name), "-d", folder + name});
@@ -103,13 +120,13 @@ KORVATH_BENCHMARK(InstallIntoLargeArchive, 7)
 KORVATH_BENCHMARK(InstallSolid7z, 3)
 {
     TestInstall game;
-    const QString path = game.AddPackage("solid.k5", PackageOfAssets(0, 2000, 8 << 10));
+    const QString path = game.AddPackage("solid.k5", PackageOfAssets(2000, 8 << 10));
     game.Select({"solid.k5"});
 
     Bench::Timing installing, bsdtar;
     for ([[maybe_unused]] auto round : state)
     {
-        TimeInstall(installing, game);
+        TimeInstall(installing, game, 2000 * (8 << 10));
         TimeUnpacking(bsdtar, [&](const QString& folder) { Bench::RunProgram("bsdtar", {"-xf", path, "-C", folder}); });
     }
     Bench::Ratio("install a solid 7z with 2,000 files", installing, 1.5, "bsdtar -x and sync", bsdtar);

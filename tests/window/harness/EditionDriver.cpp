@@ -77,6 +77,13 @@ void EditionDriver::AwaitInWindow(const QString& what, const std::function<bool(
     }
 }
 
+void EditionDriver::ClickInMenu(const QString& name) const
+{
+    if (!IsVisible(name))
+        Click("expandButton");
+    Click(name);
+}
+
 void EditionDriver::Screenshot(const QString& name) const
 {
     WindowDriver::Screenshot(Edition::Of(Game.Location.Game).Code + '-' + name);

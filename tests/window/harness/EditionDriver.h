@@ -26,6 +26,9 @@ public:
     /// Waits until the controller has started, does no long operation and shows no dialog.
     void AwaitIdle();
 
+    /// Clicks a button of the expanding menu, which it opens when needed.
+    void ClickInMenu(const QString& name) const;
+
     /// `Screenshot` under the name "<edition code>-<name>".
     void Screenshot(const QString& name) const;
 

@@ -5,7 +5,10 @@
 #include "VeldraModInstaller/window/LayoutWindow.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -142,6 +145,28 @@ void WindowDriver::DoubleClick(QQuickItem* control) const
     const QPoint point = Aim(control);
     QTest::mouseMove(driven, point);
     QTest::mouseDClick(driven, Qt::LeftButton, {}, point);
+}
+
+void WindowDriver::ClickAt(QPointF position) const
+{
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, position, driven->mapToGlobal(position), Qt::LeftButton, held, {});
+        QCoreApplication::sendEvent(driven, &event);
+    }
+}
+
+void WindowDriver::Pick(const QString& path)
+{
+    QFileDialog* dialog = nullptr;
+    Await("the file dialog", [&] {
+        dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        return dialog != nullptr;
+    });
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    name->setText(path);
+    path.isEmpty() ? dialog->reject() : static_cast<QDialog*>(dialog)->accept();
 }
 
 void WindowDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) const

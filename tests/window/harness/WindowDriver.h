@@ -40,6 +40,12 @@ public:
     void Click(const QString& name) const { Click(Item(name)); }
     void DoubleClick(QQuickItem* control) const;
 
+    /// At once, without a turn of the event loop.
+    void ClickAt(QPointF position) const;
+
+    /// Waits for the file dialog, and chooses this path in it; an empty one cancels.
+    static void Pick(const QString& path);
+
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
     void Type(const QString& text) const;
 

@@ -1,0 +1,159 @@
+#include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/SafeReplace.h"
+#include "tests/window/mainroad/MainRoadTest.h"
+
+namespace
+{
+using FirstRun = MainRoadTest;
+using Starting = MainRoadTest;
+
+QByteArray SettingsWith(const QByteArray& fileName)
+{
+    return R"(<Settings><Language>en</Language><ZipPairs><File FileName=")" + fileName +
+           R"(" Include="true"/></ZipPairs><Categories><Category Name="7" Collapsed="true"/></Categories></Settings>)";
+}
+
+TEST_P(FirstRun, AsksForALanguageOnceAndFindsTheGame)
+{
+    Open();
+    EXPECT_FALSE(IsVisible("mainControls"));
+    EXPECT_FALSE(IsVisible("fric_settings"));
+    Close();
+    EXPECT_FALSE(Platform::FileExists(Game.Program.Path(SettingsFileName())));
+
+    Open();
+    Click(Row("fric_langs", "English"));
+    EXPECT_THAT(Description(), HasText("Language ISO:"));
+    Screenshot("first-run");
+    Click("button_fi_continue");
+    AwaitIdle();
+
+    EXPECT_TRUE(IsVisible("noPkgsText"));
+    EXPECT_TRUE(Controller().Core->ReadyToPack);
+    EXPECT_EQ(Saved().Language, "en");
+    EXPECT_TRUE(Platform::IsSameFile(Saved().PatchLocation, Game.Location.PatchFile));
+    Screenshot("no-packages");
+
+    Open();
+    EXPECT_FALSE(IsVisible("firstRunControls"));
+}
+
+TEST_P(FirstRun, AChosenProfileIsReadAndWrittenInPlaceOfTheEditionsFile)
+{
+    Add("a.k3", Plain("Alpha"));
+    Add("b.k3", Plain("Beta"));
+    Game.Program.Write(SettingsFileName(), SettingsWith("a.k3"));
+    Game.Program.Write(SettingsFileName("_hard"), SettingsWith("b.k3"));
+
+    Open();
+    Click(Row("fric_settings", SettingsFileName("_hard")));
+    EXPECT_THAT(Description(), HasText("Last change:"));
+    Screenshot("first-run-profiles");
+    Click("button_fi_continue");
+    AwaitIdle();
+    EXPECT_EQ(Listed(), "Alpha, +Beta");
+
+    Toggle("Alpha");
+    Close();
+    EXPECT_EQ(Game.Program.Read(SettingsFileName()), SettingsWith("a.k3"));
+
+    Open({"-language=en", "-settings=" + SettingsFileName("_hard").chopped(4)});
+    AwaitIdle();
+    EXPECT_EQ(Listed(), "+Alpha, +Beta");
+}
+
+FOR_EVERY_EDITION(FirstRun);
+
+TEST_P(Starting, ClosingBeforeTheListHasLoadedKeepsTheSavedSelection)
+{
+    Add("a.k3", Plain("Alpha"));
+    Game.Program.Write(SettingsFileName(), SettingsWith("a.k3"));
+    const SavedList list{{{"a.k3", true}}, {{"7", true}}};
+
+    // Finding the game saves too.
+    Open();
+    Await("the game to be found", [this] { return !Saved().PatchLocation.isEmpty(); });
+    EXPECT_EQ(Saved().List, list);
+
+    Await("the list to load", [this] { return Game.Program.Log().contains("Loading packages..."); });
+    Close();
+    EXPECT_EQ(Saved().List.Packages, list.Packages);
+    EXPECT_THAT(Game.Program.Log(), HasText("Proper Mod Installer exit."));
+}
+
+TEST_P(Starting, UnusableFilesAreNamedAndDamagedSettingsStopNothing)
+{
+    Add("a.k3", Plain("Alpha").Set("DefaultInclude", "true"));
+    Add("other.k3", Plain("Other").ForGame(GameType::KV2));
+    for (const char letter : {'x', 'y', 'z'})
+        Platform::ReplaceFile(Game.PackagePath(QString(90, letter) + ".k3"), "no package");
+    Game.Program.Write(SettingsFileName(), "<Settings><Language>");
+
+    Start();
+    const QString unusable = Confirm(Text::ErrorTitle);
+    EXPECT_THAT(unusable, HasText(QString(90, 'y') + ".k3, " + QString(10, 'z') + "..."));
+    EXPECT_THAT(Confirm(Text::ErrorTitle), HasText("other.k3"));
+    AwaitIdle();
+    EXPECT_EQ(Listed(), "+Alpha");
+    EXPECT_THAT(Game.Program.Log(), HasText("Settings cannot be loaded."));
+}
+
+TEST_P(Starting, AFailedSaveIsToldAndHoldsTheWindowOpenUntilItIsRead)
+{
+    Start();
+    Platform::RemoveFile(Controller().SettingsPath());
+    Platform::CreateFolder(Controller().SettingsPath());
+
+    Window->close();
+    AwaitDialog(Text::SettingsNotSavedTitle);
+    EXPECT_TRUE(Window->isVisible());
+    Click("button_ok");
+    Await("the window to close", [this] { return !Window->isVisible(); });
+}
+
+TEST_P(Starting, AGameThatIsNotFoundIsPickedUntilOnePasses)
+{
+    Platform::RemoveFolderTree(Game.Games.Path("prefix"));
+    const QString stray = Game.Games.Write("Downloads/" + Edition::Of(GetParam()).GameExe, "MZ");
+
+    Start();
+    EXPECT_THAT(Confirm(Text::GameNotFoundTitle), HasText(Edition::Of(GetParam()).GameExe));
+    Pick(stray);
+    Confirm(Text::GameNotFoundTitle);
+    Pick(Game.Location.Executable);
+    AwaitIdle();
+    EXPECT_TRUE(Controller().Core->ReadyToPack);
+    EXPECT_TRUE(Platform::IsSameFile(Saved().PatchLocation, Game.Location.PatchFile));
+
+    ClickInMenu("PatchButton");
+    Pick({});
+    AwaitIdle();
+    EXPECT_TRUE(Controller().Core->ReadyToPack);
+}
+
+TEST_P(Starting, TheWindowKeepsItsAspectAndComesBackAtItsHeight)
+{
+    Start();
+    Window->resize(900, 720);
+    Await("the aspect", [this] { return Window->size() == QSize(1280, 720); });
+    Close();
+
+    Open();
+    EXPECT_EQ(Window->geometry(), QRect(320, 180, 1280, 720));
+}
+
+TEST_P(Starting, AProgramFolderInsideTheGameEndsTheProcessAfterItsMessage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Game.Program.Write(Edition::Of(GetParam()).GameExe, "MZ");
+    const auto run = [this] {
+        Start();
+        std::cerr << AwaitDialog(Text::LaunchLocationTitle).toStdString();
+        Click("button_ok");
+        AwaitIdle();
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "folder");
+}
+
+FOR_EDITIONS(Starting, GameType::KV5);
+} // namespace

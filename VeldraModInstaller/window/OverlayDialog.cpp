@@ -118,8 +118,7 @@ void OverlayDialog::DialogOpen(const Content& content)
 QCoro::Task<InputAnswer> OverlayDialog::AwaitAnswer()
 {
     const auto showing = current = awaited.emplace_back(std::make_shared<Showing>());
-    while (!showing->Closed)
-        co_await Delay(PollInterval);
+    co_await Showing::Closing{{}, showing.get()};
     co_return showing->Answer;
 }
 
@@ -206,8 +205,9 @@ QCoro::Task<> OverlayDialog::DialogClose()
     // Another close may be under way.
     while (closing)
         co_await Delay(PollInterval);
+    // In this very turn, so that no input slips in between a dialog and what follows it.
     for (const auto& showing : showings)
-        showing->Closed = true;
+        showing->Caller.resume();
 }
 
 QCoro::Task<> OverlayDialog::FadeOut()

@@ -44,8 +44,14 @@ private:
     /// One dialog, as its caller awaits it.
     struct Showing
     {
+        struct Closing : std::suspend_always
+        {
+            Showing* Of;
+            void await_suspend(std::coroutine_handle<> handle) const { Of->Caller = handle; }
+        };
+
         InputAnswer Answer;
-        bool Closed = false;
+        std::coroutine_handle<> Caller;
     };
 
     struct Content

@@ -11,7 +11,8 @@
 
 // A coroutine outlives the statement that started it: take its parameters by value, and never write one as a lambda
 // with captures. GCC 12 also mishandles temporaries with destructors in some co_await expressions (braced lists,
-// lambdas that capture by value), so give such an argument a name first.
+// lambdas that capture by value), so give such an argument a name first. And it breaks the frame of a coroutine that
+// has co_await in a condition but no variable in its outermost block, so give the answer a name too.
 
 /// Lets a task run that nobody awaits. An exception that escapes from it takes the crash path instead of vanishing.
 void StartHandler(QCoro::Task<> task);

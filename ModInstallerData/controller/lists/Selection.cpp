@@ -105,7 +105,8 @@ QCoro::Task<> MainClass::OptionChangeSelected(OptionStep step, int row)
 
 QCoro::Task<> MainClass::SelectDependencyPackages(QString link)
 {
-    if (!co_await Ask(Text::SelectDependenciesTitle, Text::SelectDependenciesQuestion))
+    const bool wanted = co_await Ask(Text::SelectDependenciesTitle, Text::SelectDependenciesQuestion);
+    if (!wanted)
         co_return;
     IncludeDependencies(Core->Packages, link);
     Core->VerifySelectedPackages();

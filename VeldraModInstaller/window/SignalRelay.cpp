@@ -4,6 +4,20 @@
 
 #include <QMetaMethod>
 
+namespace
+{
+/// The change signal of a QML alias stays silent until the alias has been read once.
+void WakeAlias(const QObject& sender, const QMetaMethod& signal)
+{
+    const QMetaObject& type = *sender.metaObject();
+    for (int index = 0; index < type.propertyCount(); ++index)
+    {
+        if (const QMetaProperty property = type.property(index); property.notifySignal() == signal)
+            property.read(&sender);
+    }
+}
+} // namespace
+
 void SignalRelay::Connect(QObject* sender, const char* signalName, QObject* owner, Handler handler)
 {
     const QMetaObject& senderType = *sender->metaObject();
@@ -13,6 +27,7 @@ void SignalRelay::Connect(QObject* sender, const char* signalName, QObject* owne
         const QMetaMethod signal = senderType.method(index);
         if (signal.methodType() != QMetaMethod::Signal || signal.name() != signalName)
             continue;
+        WakeAlias(*sender, signal);
         const QByteArray slot = "Receive(" + signal.parameterTypes().join(',') + ')';
         connect(sender, signal, new SignalRelay(owner, std::move(handler)),
                 staticMetaObject.method(staticMetaObject.indexOfSlot(slot)));

@@ -150,7 +150,6 @@ TEST_P(Choosing, TypingFiltersTheListFromTheThirdLetter)
     Type("ba");
     EXPECT_EQ(Listed(), "Bay Boats, Hud, Night Sky");
     Type("y");
-    EXPECT_EQ(TextOf("search_input"), "bay");
     EXPECT_THAT(Captions("ic"), testing::ElementsAre("Bay Boats"));
     Type("*");
     EXPECT_EQ(Listed(), "Bay Boats, Night Sky");

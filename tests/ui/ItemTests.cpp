@@ -59,6 +59,34 @@ TEST_F(Items, KeyframesHoldTheirEndAndThenReturnToRest)
     EXPECT_TRUE(WaitUntil([&] { return dot->x() == 3; }));
 }
 
+TEST_F(Items, GradientsTintsMasksAndBlursShowWithoutAGpu)
+{
+    LoadMarkup(R"(Rectangle { width: 500; height: 100; color: "black"
+        Panel { anchors.fill: parent; columns: 5
+            GradientFill { stops: [[-1, "red"], [1, "blue"]] }
+            Picture { Place.column: 1; source: "KV5MI/Resources/Textures/viewer_mask.png"; stretch: Picture.Fill; tint: "lime" }
+            GradientFill { Place.column: 2; stops: [[0, "white"]]; mask: "KV5MI/Resources/Textures/tx_arrow_01.png" }
+            GradientFill { Place.column: 3; stops: [[0, "white"]]; blur: 20 }
+            GradientFill { Place.column: 4
+                Keyframes on stops { duration: 20; frames: [[0, [[0, "red"]]], [200, [[0, "blue"]]]] }
+            }
+        }})");
+    const auto shows = [this](QPoint point, QColor wanted) {
+        const QColor seen = Draw().pixelColor(point);
+        return std::abs(seen.red() - wanted.red()) + std::abs(seen.green() - wanted.green()) +
+                   std::abs(seen.blue() - wanted.blue()) <
+               30;
+    };
+    const QColor halfway(128, 0, 128);
+    EXPECT_TRUE(WaitUntil([&] { return shows({450, 50}, halfway); })) << "Keyframes blend a gradient's stops";
+
+    const std::vector<std::pair<QPoint, QColor>> cases = {{{50, 0}, halfway},     {{150, 50}, Qt::green},
+                                                          {{260, 50}, Qt::white}, {{205, 5}, Qt::black},
+                                                          {{350, 50}, Qt::white}, {{320, 50}, {128, 128, 128}}};
+    for (const auto& [point, colour] : cases)
+        EXPECT_TRUE(shows(point, colour)) << point.x() << ", " << point.y();
+}
+
 TEST_F(Items, OnlyACaptionTooLongForItsRowSlides)
 {
     LoadMarkup("Marquee { objectName: 'marquee'; width: 510; height: 40; Item { objectName: 'caption' } }");

@@ -1,10 +1,16 @@
 #include "ModInstallerDataCore/formats/ZipDevice.h"
 
 #include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/TimeZone.h"
 
 #include <QScopeGuard>
 
 #include <cerrno>
+
+using Platform::KeepTimeZone;
+
+// Opening an archive converts the local time of every entry, which would make parallel readers take turns.
+Q_CONSTRUCTOR_FUNCTION(KeepTimeZone)
 
 ZipDevice::ZipDevice(QIODevice& device, Use use) : device(device), use(use)
 {

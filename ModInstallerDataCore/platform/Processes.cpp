@@ -3,6 +3,7 @@
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"
+#include "ModInstallerDataCore/platform/TimeZone.h"
 
 #include <QDir>
 #include <QProcess>
@@ -55,6 +56,7 @@ void StartProcess(const QString& executable, const QStringList& arguments, const
     process.setProgram(isForWindows ? QStringLiteral("wine") : program);
     process.setArguments(isForWindows ? QStringList(program) + arguments : arguments);
     process.setWorkingDirectory(DiskPath(workingFolder));
+    process.setProcessEnvironment(EnvironmentForOthers());
     if (!process.startDetached())
         throw IoError(QString("Cannot start %1: %2").arg(process.program(), process.errorString()));
 }

@@ -21,6 +21,7 @@ ModInstallerWindowBase::ModInstallerWindowBase(GameType game, const Arguments& c
     ConnectFirstRunPanel();
     ConnectPackageList();
     ConnectMainButtons();
+    ConnectPackageLibrary();
     ConnectHelpTexts();
     ConnectWiki();
     ConnectSavegames();

@@ -75,6 +75,19 @@ private:
     /// The key of the snapshot that the rename and delete buttons mean.
     qint64 hoveredSave = 0;
 
+    // ---- Presets, the installed packages, scripts and dropped files: LibraryHandlers.cpp ----
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void ConnectPackageLibrary();
+    /// Tells the drag's source whether its items can be dropped now, and returns that.
+    bool AcceptDrag(QDropEvent& drag) const;
+    void Grid_DragEnter(QDropEvent& drag);
+    void Grid_DragLeave();
+    void main_Drop(QDropEvent& drop);
+
     // ---- The keyboard: Shortcuts.cpp ----
 
 protected:

@@ -51,6 +51,13 @@ def worn(canvas, wear=.35, frequency=.35, seed=1, fray=1.5, area=None):
                          tag("feComposite", in_="frayed", in2="holes", operator="in"), area=area)
 
 
+def weathered(canvas, colour, strength=.5, frequency=(.045, .016), area=None):
+    """Streaks of `colour` on whatever is painted, and edges that are not quite true."""
+    return canvas.filter(turbulence(frequency, 4), displaced("SourceGraphic", 2.5, result="uneven"),
+                         tinted("noise", colour, 2 * strength, -.8 * strength),
+                         tag("feComposite", in2="uneven", operator="atop"), area=area)
+
+
 def mottle(canvas, colour, frequency, opacity=1, contrast=3, seed=1, octaves=4, area=None, **attributes):
     """Paints patches of `colour`: stains, smoke or, with a stretched frequency, streaks."""
     patches = canvas.filter(turbulence(frequency, octaves, seed), tinted("noise", colour, contrast, .3 - contrast / 2),

@@ -38,9 +38,9 @@ def flip_book(name, numbers, draw):
 
 
 def backgrounds(edition, scene, variations, size=(1600, 900)):
-    """Entries for PICTURES, one for each (hour, view) of `scene`. Each gets clouds of its own."""
-    def draw(number, hour, view):
-        return scene(hour, view, seed=number).cropped(*size)
+    """Entries for PICTURES, one for each variation: the hour and, if `scene` has several, the view."""
+    def draw(number, *variation):
+        return scene(*variation, seed=number).cropped(*size)
 
     return {f"Resources/Backgrounds/tx_mainmenu_{edition}{f'_{number}' if number > 1 else ''}.jpg":
             partial(draw, number, *variation) for number, variation in enumerate(variations, 1)}

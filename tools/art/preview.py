@@ -25,7 +25,10 @@ def contact_sheet(canvases, folder, backdrop, widest):
         if x + width > WIDTH:
             x, y = GAP, bottom
         kind = "jpeg" if name.endswith(".jpg") else "png"
-        data = base64.b64encode((folder / name).read_bytes()).decode()
+        content = (folder / name).read_bytes()
+        if name.endswith(".ico"):
+            content = content[content.rindex(b"\x89PNG"):]  # the largest image
+        data = base64.b64encode(content).decode()
         sheet.element("image", x=x, y=y, width=width, height=height, href=f"data:image/{kind};base64,{data}")
         sheet.text(x, y + height + 11, Path(name).stem, 10, "#fff", anchor="start")
         x += max(width, 80) + GAP

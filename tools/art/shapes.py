@@ -103,3 +103,56 @@ def ribbon(line, width):
         left.append((x + (y2 - y1) * half, y - (x2 - x1) * half))
         right.append((x - (y2 - y1) * half, y + (x2 - x1) * half))
     return left + right[::-1]
+
+
+def arch(left, bottom, width, height, detail=8):
+    """A round-headed opening, for coordinates in which y goes up."""
+    radius = width / 2
+    head = [polar(left + radius, bottom + height - radius, radius, 270 - 180 * t) for t in steps(detail)]
+    return [(left, bottom), *head, (left + width, bottom)]
+
+
+def terrain(rng, octaves=4):
+    """Like `noise`, of two numbers."""
+    table = [[rng.uniform(-1, 1) for _ in range(65)] for _ in range(65)]
+
+    def value(x, y):
+        total = 0
+        for octave in range(octaves):
+            (column, u), (row, v) = divmod(x, 1), divmod(y, 1)
+            u, v = u * u * (3 - 2 * u), v * v * (3 - 2 * v)
+            left, right = int(column) % 64, int(column + 1) % 64
+            upper, lower = table[int(row) % 64], table[int(row + 1) % 64]
+            total += lerp(lerp(upper[left], upper[right], u), lerp(lower[left], lower[right], u), v) / 2 ** octave
+            x, y = 1.8 * x + .9 * y + 7, 1.8 * y - .9 * x
+        return total / 1.4
+
+    return value
+
+
+def contours(xs, ys, heights, level):
+    """The closed outlines of where `heights[row][column]` is above `level`; fill them by the even-odd rule."""
+    def height(node):
+        column, row = node
+        return heights[row][column] if 0 < column < len(xs) - 1 and 0 < row < len(ys) - 1 else level - 1
+
+    def crossing(inside, outside):
+        share = (height(inside) - level) / (height(inside) - height(outside))
+        return between((xs[inside[0]], ys[inside[1]]), (xs[outside[0]], ys[outside[1]]), share)
+
+    above = {(column, row) for row in range(len(ys)) for column in range(len(xs)) if height((column, row)) > level}
+    following = {}
+    for row in range(len(ys) - 1):
+        for column in range(len(xs) - 1):
+            corners = box(column, row, 1, 1)
+            sides = list(zip(corners, corners[1:] + corners[:1]))
+            leaving = [(a, b) for a, b in sides if a in above and b not in above]
+            following.update(zip(leaving, [(b, a) for a, b in sides if b in above and a not in above]))
+    loops = []
+    while following:
+        edge, loop = next(iter(following)), []
+        while edge in following:
+            loop.append(crossing(*edge))
+            edge = following.pop(edge)
+        loops.append(loop)
+    return loops

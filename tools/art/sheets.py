@@ -2,8 +2,15 @@
 
 import os
 import runpy
+import struct
 import subprocess
 from concurrent.futures import ThreadPoolExecutor
+
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+# Pictures are rendered side by side already, and every filter step takes and frees a large buffer: one thread each
+# and an allocator that keeps its memory save about a quarter of the time.
+RENDERER_SETTINGS = {"RAYON_NUM_THREADS": "1", "MALLOC_MMAP_THRESHOLD_": str(2 ** 30), "MALLOC_TRIM_THRESHOLD_": str(2 ** 30)}
 
 
 def load(sheet):
@@ -26,10 +33,29 @@ def _render_one(svg, target, rsvg):
     finished.unlink(missing_ok=True)
     draft = target.with_name(target.name + ".draft.svg")
     draft.write_text(svg, "utf-8")
-    subprocess.run([rsvg, draft, "-o", target], check=True)
-    if target.suffix == ".jpg":
-        pixels = subprocess.run(["pngtopnm", target], stdout=subprocess.PIPE, check=True).stdout
-        jpeg = subprocess.run(["pnmtojpeg", "-quality=92", "-optimize"], input=pixels, stdout=subprocess.PIPE, check=True)
-        target.write_bytes(jpeg.stdout)
+    convert = {".png": _png, ".jpg": _jpeg, ".ico": _icon}[target.suffix]
+    target.write_bytes(convert([rsvg, draft]))
     # Only now, so that an interrupted build does not take a half-made picture for a finished one.
     draft.replace(finished)
+
+
+def _output(command, data=b""):
+    return subprocess.run(command, input=data, stdout=subprocess.PIPE, check=True, env={**os.environ, **RENDERER_SETTINGS}).stdout
+
+
+def _png(renderer):
+    return _output(renderer)
+
+
+def _jpeg(renderer):
+    return _output(["pnmtojpeg", "-quality=90", "-optimize"], _output(["pngtopnm"], _png(renderer)))
+
+
+def _icon(renderer):
+    """An icon file is a directory followed by one PNG for each size."""
+    images = [_png([*renderer, "-w", str(size), "-h", str(size)]) for size in ICON_SIZES]
+    directory, offset = struct.pack("<3H", 0, 1, len(images)), 6 + 16 * len(images)
+    for size, image in zip(ICON_SIZES, images):
+        directory += struct.pack("<4B2H2I", size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    return directory + b"".join(images)

@@ -1,6 +1,6 @@
 """Grass, bushes and trees, as silhouettes."""
 
-from ..shapes import between, polar, ragged, ribbon, smooth
+from ..shapes import between, polar, ragged, ribbon, smooth, steps
 from ..svg import outline
 
 
@@ -46,3 +46,15 @@ def pine(canvas, rng, x, y, height, colour, lit, wind=1):
             size = height * rng.uniform(.06, .11), height * rng.uniform(.016, .028)
             foliage(canvas, rng, at[0], at[1] + 1.5, *size, lit, .8 + height / 420)
             foliage(canvas, rng, *at, *size, colour, .8 + height / 380)
+
+
+def firs(canvas, rng, ground, count, height, colour):
+    """A forest's edge along the line `ground`."""
+    trees = []
+    for _ in range(count):
+        (x, y), tall = rng.choice(ground), height * rng.uniform(.4, 1)
+        tiers = [(tall * t * rng.uniform(.14, .26), y + 4 - tall * (1 - t)) for t in steps(7)[1:]]
+        left, right = ([point for reach, level in tiers for point in ((x + side * reach, level), (x + side * reach * .4, level - 1))]
+                       for side in (-1, 1))
+        trees.append(outline([(x, y - tall), *right, *left[::-1]]))
+    canvas.path("".join(trees), colour)

@@ -8,8 +8,11 @@ from ..shapes import lerp, noise, polar, steps
 from ..svg import outline, tag
 from .light import HEIGHT, WIDTH
 
+# Three decks (top, bottom, size), each flatter and finer than the one above it, stand in for perspective.
+DECKS = ((.7, 1, .3), (.36, .82, .6), (-.1, .5, 1))
 
-def sky(canvas, rng, light, horizon, sun_x):
+
+def sky(canvas, rng, light, horizon, sun_x, decks=DECKS):
     sun = sun_x, horizon - light.elevation
     canvas.rect(0, 0, WIDTH, horizon + 2, canvas.linear([ramp(light.sky, t) for t in steps(12)]))
     canvas.rect(0, horizon, WIDTH, HEIGHT - horizon, light.sky[-1])
@@ -20,8 +23,7 @@ def sky(canvas, rng, light, horizon, sun_x):
     if light.disc:
         canvas.glow(*sun, light.disc * 6, light.disc * 6, mix(light.glow, "#ffffff", .6))
         canvas.circle(*sun, light.disc, mix(light.glow, "#ffffff", .88))
-    # Three decks, each flatter and finer than the one above it, stand in for perspective.
-    for top, bottom, size in ((.7, 1, .3), (.36, .82, .6), (-.1, .5, 1)):
+    for top, bottom, size in decks:
         _cloud_deck(canvas, rng, light, sun, top * horizon, bottom * horizon, size)
     canvas.glow(*sun, 420, 200, light.glow, .5 * light.power, blend="screen")
     if light.disc:
@@ -36,28 +38,30 @@ def _cloud_deck(canvas, rng, light, sun, top, bottom, size):
 
     towards_sun = 1 if sun[1] > (top + bottom) / 2 else -1
     shade = mix(light.cloud, light.sky[-2], .55 * (1 - size))
+    tones = [mix(shade, colour, .3 + .7 * light.power) for colour in
+             (mix(light.glow, "#ffffff", .4), light.glow, mix(light.glow, light.sky[-2], .6), mix(light.sky[-2], light.cloud, .35))]
+    area = -20, top - 50, WIDTH + 40, bottom - top + 100
     clouds = canvas.filter(
-        turbulence((.0034 / size ** .5, .0105 / size ** 1.15), 6 if size > .5 else 4, rng.randrange(999)),
-        summed("SourceAlpha", "noise", .85, 1.5, -1.03, "density"),
+        turbulence((.0034 / size ** .5, .0105 / size ** 1.15), 5 if size > .5 else 4, rng.randrange(999)),
+        summed("SourceAlpha", "noise", .85, 1.5, -1.07, "density"),
         tag("feOffset", in_="density", dy=-towards_sun * round(3 + 10 * size), result="sunward"),
         summed("density", "sunward", 2.7, -3.2, .3, "exposure"),
         tag("feColorMatrix", in_="SourceGraphic", values="1 0 0 0 0  0 1 0 0 0  0 0 1 0 0  0 0 0 0 1"),
         tag("feComposite", in2="exposure", operator="in", result="lit"),
         tinted("density", shade, 3.4, result="body"),
         tag("feComposite", in_="lit", in2="body", operator="atop"),
-        area=(-20, top - 50, WIDTH + 40, bottom - top + 100))
+        area=area)
     with canvas.group(filter=clouds, opacity=.93 - .4 * light.fog):
+        # Stray wisps outside every patch would otherwise be lit in black.
+        canvas.rect(*area, canvas.radial(tones, sun, 1150), fill_opacity=.07)
         count = round(light.cover * 16)
         for index in range(count):
             x, tall = (index + rng.random()) / count * WIDTH, (bottom - top) * rng.uniform(.22, .42)
             y = rng.uniform(top + tall * .6, bottom - tall * .6)
-            away = math.hypot(x - sun[0], 1.7 * (y - sun[1])) / 1300
-            colour = ramp([mix(light.glow, "#ffffff", .4), light.glow, mix(light.glow, light.sky[-2], .6),
-                           mix(light.sky[-2], light.cloud, .35)], away)
-            colour = mix(shade, colour, .3 + .7 * light.power)
-            patch = canvas.radial([alpha(colour, .72), alpha(colour, .5), alpha(colour, 0)])
-            canvas.ellipse(x, y, rng.uniform(200, 440), tall, patch,
-                           transform=f"rotate({(sun[0] - x) / 110 * size:.1f} {x:.0f} {y:.0f})")
+            colour = ramp(tones, math.hypot(x - sun[0], 1.7 * (y - sun[1])) / 1300)
+            patch = canvas.radial([alpha(colour, .72), alpha(colour, .5), alpha(colour, 0)], (0, 0), 100)
+            canvas.circle(0, 0, 100, patch, transform=f"translate({x:.0f} {y:.0f}) rotate({(sun[0] - x) / 110 * size:.1f}) "
+                                                      f"scale({rng.uniform(2, 4.4):.2f} {tall / 100:.2f})")
 
 
 def _stars(canvas, rng, light, horizon):
@@ -107,3 +111,11 @@ def birds(canvas, rng, x, y, spread, count, colour, size=9):
                  f"scale({size * rng.uniform(.5, 1.2):.1f})")
         canvas.path(f"M-1,{lift:.2f}Q-.45,-.6 0,-.06Q.45,-.6 1,{lift:.2f}Q.45,-.36 0,.16Q-.45,-.36 -1,{lift:.2f}Z", colour,
                     transform=place)
+
+
+def smoke(canvas, rng, track, widths, colour, opacity, count=60):
+    """A plume along the line `track`, swelling from the first of `widths` to the second as it thins out."""
+    for t in steps(count):
+        (x, y), width = track[round(t ** 1.4 * (len(track) - 1))], lerp(*widths, t ** 1.2)
+        size = width * rng.uniform(.7, 1.5)
+        canvas.glow(x + rng.gauss(0, width * .3), y + rng.gauss(0, width * .3), size * 1.2, size, colour, opacity * (1 - t * .85))

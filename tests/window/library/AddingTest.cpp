@@ -1,0 +1,165 @@
+#include "ModInstallerDataCore/platform/Files.h"
+#include "tests/window/library/LibraryTest.h"
+
+#include <QTemporaryDir>
+
+using Languages::GetString;
+using SampleGames::ModpackBytes;
+
+namespace
+{
+using Dropping = LibraryTest;
+using Adding = LibraryTest;
+
+TEST_P(Dropping, APackageAModpackAndAPresetAreTakenInTheirOrder)
+{
+    Add("boats.k3", Plain("Boats"));
+    const Edition& edition = Edition::Of(GetParam());
+    const QString modpack = "Set_" + edition.Code + "_1.bin";
+    const QStringList files = {
+        Sky().Save(Downloads.Path("Sky.k3")),
+        Downloads.Write("mine.k3p",
+                        "<ModInstallerPreset><GameType>" + QByteArray::number(int(edition.Game)) +
+                            "</GameType><Packages><Package FileName='boats.k3'/></Packages></ModInstallerPreset>"),
+        Downloads.Write(modpack, ModpackBytes(edition.Game, "Essentials", {{"hud.k3", Plain("Hud").ToBytes()}}))};
+    Start();
+
+    ASSERT_TRUE(Drag({files[1]}));
+    EXPECT_EQ(TextOf("packageInstallText"), GetString(Text::DropPresetHint));
+    EXPECT_TRUE(IsVisible("packageInstallText") && IsVisible("headerPictureViewerBg"));
+    Screenshot("drop-hint");
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(Window.get(), &leave);
+    EXPECT_FALSE(IsVisible("packageInstallText") || IsVisible("headerPictureViewerBg"));
+
+    Drop(files);
+    EXPECT_FALSE(IsVisible("packageInstallText"));
+    EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::AddPackageQuestion, {{"package", "Night Sky"}}));
+    EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::PackageAdded, {{"package", "Night Sky"}}));
+    Confirm(Text::PresetTitle);
+    EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::AddModpackQuestion, {{"modpack", "Essentials"}}));
+    EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::ModpackAdded, {{"modpack", "Essentials"}}));
+
+    AwaitList("+Boats, Hud, Night Sky");
+    EXPECT_EQ(PackageFiles(), (QStringList{modpack, "Sky.k3", "boats.k3"}));
+    EXPECT_EQ(Platform::ListFiles(Downloads.Path()), QStringList{"mine.k3p"});
+}
+
+TEST_P(Adding, NothingIsDroppedOnAPanelOrADialog)
+{
+    const QString file = Sky().Save(Downloads.Path("Sky.k3"));
+    Start();
+    EXPECT_FALSE(Drag({}));
+
+    Click("button_scripts");
+    EXPECT_FALSE(Drag({file}));
+    Click("button_scrclose");
+    Drop({file});
+    AwaitDialog(Text::AddPackageTitle);
+    EXPECT_FALSE(Drag({file}));
+    EXPECT_FALSE(IsVisible("packageInstallText"));
+}
+
+TEST_P(Adding, TheOldPackageGoesOnlyForANewOneInPlace)
+{
+    Add("sky.k3", Plain("Old"));
+    const auto before = FolderContents(Game.PackagePath());
+    // On another file system than the package folder.
+    const QTemporaryDir elsewhere("/dev/shm/korvath-XXXXXX");
+    const QString file = Sky().Save(elsewhere.filePath("Sky.k3"));
+    Start();
+
+    Drop({Game.PackagePath("sky.k3")});
+    EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::AlreadyInPackageFolder, {{"file", "sky.k3"}}));
+
+    Drop({file});
+    Confirm(Text::AddPackageTitle);
+    Decline(Text::AddPackageTitle);
+    AwaitIdle();
+
+    Drop({file});
+    Confirm(Text::AddPackageTitle);
+    ASSERT_TRUE(QFile::remove(file));
+    Confirm(Text::AddPackageTitle);
+    EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::NotAPackage, {{"file", "Sky.k3"}}));
+    EXPECT_EQ(FolderContents(Game.PackagePath()), before);
+
+    Drop({Sky().Save(file)});
+    for (int dialog = 0; dialog < 3; ++dialog)
+        Confirm(Text::AddPackageTitle);
+    AwaitList("Night Sky");
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_P(Adding, FilesOnTheCommandLineAreFoundAndKeepTheirSpelling)
+{
+    const QString preset =
+        Downloads.Write("My Mods/Night.k3p", "<ModInstallerPreset><GameType>6</GameType><Packages>"
+                                             "<Package FileName='Night Sky.k3'/></Packages></ModInstallerPreset>");
+    Start({preset, Sky().Save(Downloads.Path("My Mods/Night Sky.k3"))});
+    Confirm(Text::AddPackageTitle);
+    Confirm(Text::AddPackageTitle);
+    Confirm(Text::PresetTitle);
+
+    AwaitList("+Night Sky");
+    EXPECT_EQ(PackageFiles(), QStringList{"Night Sky.k3"});
+}
+
+TEST_P(Adding, AFileCopiedIntoTheFolderAppearsByItselfOnce)
+{
+    Add("boats.k3", Plain("Boats"));
+    Start();
+    Toggle("Boats");
+
+    const QByteArray bytes = Sky().ToBytes();
+    for (qsizetype start = 0; start < bytes.size(); start += 100)
+    {
+        Platform::AppendToFile(Game.PackagePath("sky.k3"), bytes.mid(start, 100));
+        QCoreApplication::processEvents();
+    }
+    AwaitList("+Boats, Night Sky");
+
+    // The watcher is armed again, and any further reload for the copy would have come before this one.
+    Platform::RemoveFile(Game.PackagePath("boats.k3"));
+    AwaitList("Night Sky");
+    EXPECT_EQ(Game.Program.Log().count("Refreshing packages..."), 2);
+}
+
+TEST_P(Adding, AltClickTakesAPackageOutOfItsModpack)
+{
+    const auto member = [](const QString& name) { return std::move(Plain(name).Set("ParentDir", "Set_KV5_1.bin")); };
+    PutIntoFolder(
+        "Set_KV5_1.bin",
+        ModpackBytes(GameType::KV5, {},
+                     {{"a.k3", member("Zip").Child("x", PackageBuilder().Set("ParentDir", "Set_KV5_1.bin")).ToBytes()},
+                      {"b.k5", member("Seven").BytesFor(".k5")},
+                      {"c.k2", PackageBuilder("Bare").Set("Author", "intact").Replace("a", "").Document()}})
+            .replace("intact", "rotten"));
+    Start();
+
+    AltClick("Bare");
+    AnswerUnpacking();
+    EXPECT_THAT(AnswerUnpacking(), HasText("can't be unpacked"));
+    AwaitIdle();
+    EXPECT_EQ(PackageFiles(), QStringList{"Set_KV5_1.bin"});
+
+    AltClick("Zip");
+    EXPECT_EQ(AnswerUnpacking(), "Do you want to unpack selected package \"Zip\"?\n"
+                                 "The package will be placed in \"ModifiedFilesKV5\" as \"a.k3\".");
+    Await("the loose package",
+          [&] { return Controller().PackageAt(0) && !Controller().PackageAt(0)->LoadData.InModpack; });
+    AwaitList("Zip, Seven, Bare");
+    AltClick("Zip");
+    AnswerUnpacking();
+    EXPECT_THAT(AnswerUnpacking(), HasText("is not part of a modpack"));
+    AwaitIdle();
+
+    AltClick("Seven");
+    AnswerUnpacking();
+    EXPECT_THAT(AnswerUnpacking(), HasText("Please do it manually"));
+    EXPECT_EQ(PackageFiles(), (QStringList{"Set_KV5_1.bin", "a.k3", "b.k5"}));
+}
+
+FOR_EVERY_EDITION(Dropping);
+FOR_EDITIONS(Adding, GameType::KV5);
+} // namespace

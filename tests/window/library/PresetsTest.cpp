@@ -1,0 +1,70 @@
+#include "ModInstallerDataCore/platform/Files.h"
+#include "tests/window/library/LibraryTest.h"
+
+using Languages::GetString;
+
+namespace
+{
+using Presets = LibraryTest;
+using PresetFailures = LibraryTest;
+
+TEST_P(Presets, ExportedAndImportedGivesTheSameSelectionAndOptions)
+{
+    Add("boats.k3", Plain("Boats"));
+    Add("hud.k3", Plain("Hud"));
+    Add("sky.k3", Sky());
+    Start();
+    Toggle("Boats");
+    Toggle("Night Sky");
+    Inspect("Night Sky");
+    StepOption(0, "nextValue");
+
+    ClickInMenu("PresetButton");
+    Pick(Downloads.Path("Evening"));
+    EXPECT_THAT(Confirm(Text::PresetTitle), HasText(Downloads.Path("Evening.k3p")));
+
+    Close();
+    Platform::RemoveFile(Game.Program.Path(SettingsFileName()));
+    Platform::RemoveFile(Game.PackagePath("boats.k3"));
+    Start();
+    Toggle("Hud");
+    Drop({Downloads.Path("Evening.k3p")});
+    Confirm(Text::PresetTitle);
+    EXPECT_EQ(Confirm(Text::PresetTitle), GetString(Text::PresetPackagesMissing, {{"list", "boats.k3"}}));
+
+    EXPECT_EQ(Listed(), "Hud, +Night Sky");
+    Install();
+    EXPECT_EQ(Game.ReadGameFile(SampleGames::SkyFile), "moon full");
+}
+
+TEST_P(PresetFailures, AreToldAndChangeNothing)
+{
+    Add("hud.k3", Plain("Hud").Set("DefaultInclude", "true"));
+    Start();
+    const auto preset = [](const QByteArray& content) {
+        return "<ModInstallerPreset>" + content + "</ModInstallerPreset>";
+    };
+    const std::pair<QByteArray, Text> cases[] = {
+        {"<ModInstallerPreset>", Text::PresetMalformed},
+        {"<Settings><GameType>6</GameType><Packages/></Settings>", Text::PresetMalformed},
+        {preset("<GameType>six</GameType><Packages/>"), Text::PresetMalformed},
+        {preset("<GameType>6</GameType><Packages><Package/></Packages>"), Text::PresetMalformed},
+        {preset("<GameType>8</GameType><Packages/>"), Text::PresetForOtherGame},
+    };
+    for (const auto& [bytes, message] : cases)
+    {
+        Drop({Downloads.Write("a.k3p", bytes)});
+        EXPECT_EQ(Confirm(Text::PresetTitle), GetString(message, {{"file", "a.k3p"}}));
+    }
+    Drop({Downloads.Write("a.k3p", preset("<GameType>6</GameType><Packages/>"))});
+    Decline(Text::PresetTitle);
+    EXPECT_EQ(Listed(), "+Hud");
+
+    ClickInMenu("PresetButton");
+    Pick("/proc/a.k3p");
+    EXPECT_EQ(Confirm(Text::PresetTitle), GetString(Text::PresetNotWritten, {{"file", "/proc/a.k3p"}}));
+}
+
+FOR_EVERY_EDITION(Presets);
+FOR_EDITIONS(PresetFailures, GameType::KV5);
+} // namespace

@@ -50,10 +50,29 @@ int OnProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     auto& transfer = *static_cast<Transfer*>(context);
     return !AreTasksAbandoned() && transfer.Call(transfer.Callbacks.Poll) ? 0 : 1;
 }
+
+/// `curl_easy_perform`, but with short pauses: libcurl 7.88 watches no socket while it sets up an FTP data connection,
+/// and would sleep for a whole second before every file.
+CURLcode RunToEnd(CURLM* connections, CURL* handle)
+{
+    constexpr int LongestPauseMs = 20;
+    CURLMcode state = curl_multi_add_handle(connections, handle);
+    for (int running = 1; running > 0 && state == CURLM_OK;)
+    {
+        state = curl_multi_perform(connections, &running);
+        if (running > 0 && state == CURLM_OK)
+            state = curl_multi_poll(connections, nullptr, 0, LongestPauseMs, nullptr);
+    }
+    int queued = 0;
+    const CURLMsg* end = curl_multi_info_read(connections, &queued);
+    const CURLcode result = end ? end->data.result : CURLE_FAILED_INIT;
+    curl_multi_remove_handle(connections, handle);
+    return result;
+}
 } // namespace
 
 CurlSession::CurlSession(const char* protocol, std::chrono::seconds patience)
-    : protocol(protocol), patience(patience), handle(NewHandle(), curl_easy_cleanup)
+    : protocol(protocol), patience(patience), handle(NewHandle(), curl_easy_cleanup), connections(curl_multi_init(), curl_multi_cleanup)
 {
 }
 
@@ -91,7 +110,7 @@ void CurlSession::Perform(const Callbacks& callbacks)
     Set(CURLOPT_XFERINFOFUNCTION, OnProgress);
     Set(CURLOPT_XFERINFODATA, &transfer);
     Set(CURLOPT_NOPROGRESS, 0L);
-    const CURLcode result = curl_easy_perform(handle.get());
+    const CURLcode result = RunToEnd(connections.get(), handle.get());
     // Closing a connection reports progress too, long after `transfer` is gone.
     Set(CURLOPT_NOPROGRESS, 1L);
 

@@ -27,7 +27,7 @@ public:
     struct Callbacks
     {
         std::function<void(QByteArrayView)> Receive;
-        /// Called about once a second, also while nothing arrives.
+        /// Called many times a second, also while nothing arrives.
         std::function<void()> Poll;
     };
 
@@ -59,6 +59,7 @@ private:
     QByteArray address;
     char errorText[CURL_ERROR_SIZE] = {};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> connections;
 };
 
 /// A receiver that collects a short answer, such as a manifest, and throws when it does not end.

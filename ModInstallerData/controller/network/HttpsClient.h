@@ -29,7 +29,7 @@ public:
     explicit HttpsClient(std::chrono::seconds patience = std::chrono::seconds(30));
     ~HttpsClient();
 
-    /// Called about once a second during a request; an exception from it ends the request.
+    /// Called many times a second during a request; an exception from it ends the request.
     std::function<void()> Poll;
 
     QString GetText(const QString& address);

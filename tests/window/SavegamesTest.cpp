@@ -1,0 +1,264 @@
+#include "ModInstallerDataCore/formats/MIXDocument.h"
+#include "ModInstallerDataCore/formats/ZipWriter.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/Paths.h"
+#include "UILibrary/html/HtmlPanel.h"
+#include "tests/support/SavesArchives.h"
+#include "tests/window/harness/EditionTest.h"
+
+#include <QDir>
+
+using testing::ElementsAre;
+
+namespace
+{
+template <typename Base>
+class WithSavegames : public Base
+{
+protected:
+    void OpenPanel()
+    {
+        this->ClickInMenu("SavesButton");
+        AwaitPanel();
+    }
+
+    void AwaitPanel() const
+    {
+        this->Await("the savegame panel", [this] { return this->Window->savesOpen && !this->Window->dialog.IsOpen(); });
+    }
+
+    void AwaitList(const QStringList& names) const
+    {
+        this->Await("the list " + names.join(", "),
+                    [&] { return this->Captions("savesList") == names && !this->Window->dialog.IsOpen(); });
+    }
+
+    void Enter(Text title, const QString& name)
+    {
+        this->AwaitDialog(title);
+        this->Type(name);
+        this->Click("button_ok");
+    }
+
+    QString Description() const { return this->Window->rootObject()->template findChild<HtmlPanel*>()->Text(); }
+    QString Setting(const char* key) const { return MIXDocument::Load(settings).Root.ElementValue(key); }
+
+    const Edition& edition = Edition::Of(this->Game.Location.Game);
+    const QString profile = this->Game.AddSavegames();
+    const QString archive = this->Game.Program.Path(edition.SavesArchiveName());
+    const QString settings = this->Game.Program.Path(edition.SettingsName() + ".xml");
+};
+
+using Savegames = WithSavegames<EditionTest>;
+using SavegamesInKV5 = WithSavegames<KV5Test>;
+
+void Overwrite(const QString& path, const QByteArray& bytes, const QDateTime& time)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    file.write(bytes);
+    ASSERT_TRUE(file.setFileTime(time, QFile::FileModificationTime));
+}
+
+QByteArray SaveOfOneFile(const QString& name, int index, const QString& file = "1.save")
+{
+    return QString("<Save Name='%1' Index='%2'><Item Name='%3' Time='638474040000000000' ID='a'/></Save>")
+        .arg(name, QString::number(index), file)
+        .toUtf8();
+}
+} // namespace
+
+TEST_P(Savegames, ASnapshotIsStoredRenamedWrittenBackAndDeleted)
+{
+    const QString firstFile = Platform::ListFiles(profile).at(0);
+    const QDateTime played({2024, 3, 30}, {14, 0, 7, 250});
+    Overwrite(profile + firstFile, QByteArray(3071, 'p'), played);
+    const auto stored = FolderContents(profile);
+    Start();
+    OpenPanel();
+    EXPECT_FALSE(IsVisible("mainControls"));
+
+    Click("button_sadd");
+    Enter(Text::AddSaveTitle, "Harbour");
+    AwaitList({"Harbour"});
+    EXPECT_TRUE(UnzipAccepts(archive));
+    for (const QString& file : stored.keys())
+        Overwrite(profile + file, "later", played.addDays(1));
+    Click("button_sadd");
+    Enter(Text::AddSaveTitle, "");
+    AwaitList({"Quick Savegame 0", "Harbour"});
+
+    Hover(Row("savesList", "Harbour"));
+    EXPECT_THAT(Description(), testing::AllOf(HasText("Harbour"), HasText(firstFile), HasText(">2 kB<")));
+    Click("button_sren");
+    EXPECT_THAT(AwaitDialog(Text::RenameSaveTitle), HasText("Harbour"));
+    Enter(Text::RenameSaveTitle, "Before <the> storm");
+    AwaitList({"Quick Savegame 0", "Before <the> storm"});
+    EXPECT_TRUE(UnzipAccepts(archive));
+
+    Click(Row("savesList", "Before <the> storm"));
+    Decline(Text::UseSaveTitle);
+    EXPECT_EQ(Platform::ReadFile(profile + firstFile), "later");
+    Click(Row("savesList", "Before <the> storm"));
+    Confirm(Text::UseSaveTitle);
+    Await("the last snapshot's name", [this] { return TextOf("lastSave") == "Before <the> storm"; });
+    EXPECT_EQ(FolderContents(profile), stored);
+    EXPECT_EQ(Platform::ModificationTime(profile + firstFile), played);
+    EXPECT_EQ(Setting("LastSelectedSaveSlot"), "Before <the> storm");
+
+    Hover(Row("savesList", "Quick Savegame 0"));
+    Screenshot("savegames");
+    Click("button_sdel");
+    Confirm(Text::DeleteSaveTitle);
+    AwaitList({"Before <the> storm"});
+    EXPECT_TRUE(UnzipAccepts(archive));
+    EXPECT_EQ(std::ssize(ZipReader(archive).Entries()), stored.size() + 1);
+
+    Click("closeButton2");
+    AwaitIdle();
+    EXPECT_TRUE(IsVisible("mainControls"));
+    EXPECT_FALSE(IsVisible("savesControls"));
+}
+
+TEST_P(Savegames, TheirOwnModeShowsNothingElseAndSavesNothingElse)
+{
+    const QByteArray ownSettings = "<Settings><Language>en</Language><Foreign>kept</Foreign></Settings>";
+    Game.Program.Write(edition.SettingsName() + ".xml", ownSettings);
+    Start({"--saves"});
+    AwaitPanel();
+    EXPECT_FALSE(IsVisible("mainControls"));
+    EXPECT_THAT(TextOf("langEntryHeader").toLower(), HasText("savegame"));
+    EXPECT_TRUE(UnzipAccepts(archive));
+
+    Click("closeButton2");
+    Await("the window to close", [this] { return !Window->isVisible(); });
+    EXPECT_TRUE(Platform::IsSameFile(Setting("ProfileLocation"), profile));
+    EXPECT_EQ(Setting("Foreign"), "kept");
+    EXPECT_EQ(Setting("PatchLocation"), "");
+}
+
+FOR_EVERY_EDITION(Savegames);
+
+TEST_F(SavegamesInKV5, TheKeysMeanTheHoveredRowAndAClickItsOwn)
+{
+    WriteSavesArchive(archive, SaveOfOneFile("older", 1) + SaveOfOneFile("newer", 2), {{"a", "stored"}});
+    Start();
+    OpenPanel();
+
+    Hover(Row("savesList", "newer"));
+    // As after a reload under a resting pointer: the row was never entered.
+    QMetaObject::invokeMethod(Item("savesList"), "rowClicked", Q_ARG(QString, "1"));
+    Confirm(Text::UseSaveTitle);
+    Await("the clicked snapshot", [this] { return TextOf("lastSave") == "older"; });
+
+    for (const auto& [key, title] : {std::pair(Qt::Key_A, Text::AddSaveTitle), {Qt::Key_R, Text::RenameSaveTitle},
+                                     {Qt::Key_Delete, Text::DeleteSaveTitle}})
+    {
+        Hover(Row("savesList", "older"));
+        Press(key);
+        EXPECT_EQ(Decline(title).contains("older"), key != Qt::Key_A);
+    }
+    Press(Qt::Key_Escape);
+    AwaitIdle();
+    EXPECT_TRUE(IsVisible("mainControls"));
+}
+
+TEST_F(SavegamesInKV5, AnOlderArchiveIsConvertedOnce)
+{
+    WriteSavesArchive(archive,
+                      "<Save name='A' file1='a1' file2='a2' changeTime1='638474040000000000' changeTime2='0'/>"
+                      "<Save name='B' file1='b1' file2='b2' changeTime1='last Tuesday' changeTime2='0'/>",
+                      {{"a1", "one"}, {"a2", "two"}, {"b1", ""}, {"b2", ""}});
+    Start();
+    OpenPanel();
+    EXPECT_THAT(Captions("savesList"), ElementsAre("B", "A"));
+    Hover(Row("savesList", "B"));
+    EXPECT_THAT(Description(), HasText("last Tuesday"));
+    EXPECT_TRUE(UnzipAccepts(archive));
+    const QByteArray converted = Platform::ReadFile(archive);
+
+    Start({"--saves"});
+    AwaitPanel();
+    EXPECT_THAT(Captions("savesList"), ElementsAre("A", "B"));
+    EXPECT_EQ(Platform::ReadFile(archive), converted);
+    Click(Row("savesList", "A"));
+    Confirm(Text::UseSaveTitle);
+    Await("the snapshot", [this] { return TextOf("lastSave") == "A"; });
+    EXPECT_EQ(Platform::ReadFile(profile + "1.save") + Platform::ReadFile(profile + "2.save"), "onetwo");
+}
+
+TEST_F(SavegamesInKV5, NoNameInTheIndexLeadsOutOfTheProfileFolder)
+{
+    const QString victim = Game.Games.Write("victim", "untouched");
+    const QStringList names = {QDir(profile).relativeFilePath(victim), "..\\victim", victim, "G:\\victim"};
+    QByteArray saves;
+    for (int index = 0; index < names.size(); ++index)
+        saves += SaveOfOneFile(QString::number(index), index, names[index]);
+    WriteSavesArchive(archive, saves, {{"a", "planted"}});
+    Start({"--saves"});
+    AwaitPanel();
+
+    const auto before = FolderContents(Game.Games.Path());
+    for (const QString& caption : Captions("savesList"))
+    {
+        Click(Row("savesList", caption));
+        Confirm(Text::UseSaveTitle);
+        Await("the failure", [this] { return TextOf("dialog_desc") == Languages::GetString(Text::UseSaveFailed); });
+        Confirm(Text::UseSaveTitle);
+    }
+    EXPECT_EQ(Game.Program.Log().count("Can't write saves!"), names.size());
+    EXPECT_EQ(FolderContents(Game.Games.Path()), before);
+}
+
+TEST_F(SavegamesInKV5, AnArchiveThatLostItsIndexIsReportedAndLeftAlone)
+{
+    WriteSavesArchive(archive, SaveOfOneFile("listed", 1), {{"a", "stored"}});
+    Start({"--saves"});
+    AwaitPanel();
+    ZipWriter withoutIndex;
+    withoutIndex.Add("a", "stored");
+    withoutIndex.Save(archive);
+    const QByteArray before = Platform::ReadFile(archive);
+    const auto awaitMessage = [this](Text title, Text text) {
+        Await("the failure", [&] { return TextOf("dialog_desc") == Languages::GetString(text); });
+        Confirm(title);
+    };
+
+    Click(Row("savesList", "listed"));
+    Confirm(Text::UseSaveTitle);
+    awaitMessage(Text::UseSaveTitle, Text::UseSaveFailed);
+
+    Hover(Row("savesList", "listed"));
+    Click("button_sdel");
+    Confirm(Text::DeleteSaveTitle);
+    awaitMessage(Text::DeleteSaveTitle, Text::SavesNotChanged);
+
+    Click("button_sadd");
+    Enter(Text::AddSaveTitle, "new");
+    awaitMessage(Text::AddSaveTitle, Text::QuickSaveFailed);
+    EXPECT_EQ(Platform::ReadFile(archive), before);
+}
+
+TEST_F(SavegamesInKV5, AFolderThatTheLauncherDoesNotKnowIsPicked)
+{
+    const QString user = Game.Games.Path("Elsewhere");
+    Platform::CreateFolder(user);
+    const QDir original(profile);
+    ASSERT_TRUE(QDir().rename(original.path(), user + '/' + original.dirName()));
+    Start({"--saves"});
+    AwaitPanel();
+    Click("button_sadd");
+    Confirm(Text::BadProfileFolderTitle);
+    EXPECT_FALSE(MainClass::SavesAddFast(GameType::KV5));
+
+    Click("profilePath");
+    Pick(Game.Games.Path("KV5"));
+    Confirm(Text::BadProfileFolderTitle);
+    Pick(user);
+    Await("the setting", [&] { return Setting("ProfileLocation") == user + '\\' + original.dirName() + '\\'; });
+
+    // The start-up window's quick snapshot knows only what the settings file says.
+    EXPECT_TRUE(MainClass::SavesAddFast(GameType::KV5));
+    EXPECT_EQ(ZipReader(archive).Entries().size(), 3U);
+    EXPECT_FALSE(MainClass::SavesAddFast(GameType::KV4));
+}

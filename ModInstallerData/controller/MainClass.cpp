@@ -8,6 +8,7 @@
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Processes.h"
+#include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "ModInstallerDataCore/platform/System.h"
 #include "UILibrary/Controls.h"
 
@@ -65,6 +66,8 @@ void MainClass::Init(GameType game)
 {
     TempFolder = Platform::TempFolder();
     ClearTempDir(TempFolder);
+    // Closing a window does not wait for a download.
+    Logging::Attempt({}, [] { Platform::RemoveUnfinishedReplacements(Helpers::BaseDir()); });
 
     StartStamp = QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss");
     Platform::CreateFolder(Helpers::BaseDir() + BackupsFolder + StartStamp);

@@ -192,6 +192,8 @@ private:
     QCoro::Task<bool> SavesVerifyPath();
 
     ListButtonModel savesEntries;
+    /// The result of `Busy` while the panel is open.
+    std::shared_ptr<void> savesPanelBusy;
 
     // ---- Updates: updater/Updater.cpp. Without an update server these do nothing. ----
 

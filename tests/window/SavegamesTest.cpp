@@ -3,6 +3,7 @@
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"
 #include "UILibrary/html/HtmlPanel.h"
+#include "tests/support/HostileNames.h"
 #include "tests/support/SavesArchives.h"
 #include "tests/window/harness/EditionTest.h"
 
@@ -77,6 +78,7 @@ TEST_P(Savegames, ASnapshotIsStoredRenamedWrittenBackAndDeleted)
     Start();
     OpenPanel();
     EXPECT_FALSE(IsVisible("mainControls"));
+    EXPECT_FALSE(Controller().Idle);
 
     Click("button_sadd");
     Enter(Text::AddSaveTitle, "Harbour");
@@ -151,7 +153,8 @@ TEST_F(SavegamesInKV5, TheKeysMeanTheHoveredRowAndAClickItsOwn)
     Confirm(Text::UseSaveTitle);
     Await("the clicked snapshot", [this] { return TextOf("lastSave") == "older"; });
 
-    for (const auto& [key, title] : {std::pair(Qt::Key_A, Text::AddSaveTitle), {Qt::Key_R, Text::RenameSaveTitle},
+    for (const auto& [key, title] : {std::pair(Qt::Key_A, Text::AddSaveTitle),
+                                     {Qt::Key_R, Text::RenameSaveTitle},
                                      {Qt::Key_Delete, Text::DeleteSaveTitle}})
     {
         Hover(Row("savesList", "older"));
@@ -190,7 +193,7 @@ TEST_F(SavegamesInKV5, AnOlderArchiveIsConvertedOnce)
 TEST_F(SavegamesInKV5, NoNameInTheIndexLeadsOutOfTheProfileFolder)
 {
     const QString victim = Game.Games.Write("victim", "untouched");
-    const QStringList names = {QDir(profile).relativeFilePath(victim), "..\\victim", victim, "G:\\victim"};
+    const QStringList names = HostileNames(profile, victim, Game.Games.Path());
     QByteArray saves;
     for (int index = 0; index < names.size(); ++index)
         saves += SaveOfOneFile(QString::number(index), index, names[index]);

@@ -87,7 +87,7 @@ QCoro::Task<> MainClass::AnnounceUpdates(QString server)
 
 QCoro::Task<> MainClass::RunUpdate(QString server)
 {
-    Idle = false;
+    const auto busy = Busy();
     CoreClass::UserCancelled = false;
     LoadingProgress = 1;
     co_await Dialogs.ShowDialogLoadingDlg(
@@ -109,7 +109,6 @@ QCoro::Task<> MainClass::RunUpdate(QString server)
     if (outcome == UpdateService::Outcome::Cancelled)
     {
         co_await Tell(Text::UpdateTitle, Text::UpdateCancelled);
-        Idle = true;
         co_return;
     }
     if (outcome == UpdateService::Outcome::Updated)

@@ -60,7 +60,9 @@ void AppendSave(MIXElement& index, const SavesEntry& snapshot)
 
 QString NextQuickName(const MIXElement& index)
 {
-    const auto isQuick = [](const MIXElement* save) { return save->AttributeValue("Name").startsWith(QuickNamePrefix); };
+    const auto isQuick = [](const MIXElement* save) {
+        return save->AttributeValue("Name").startsWith(QuickNamePrefix);
+    };
     return QuickNamePrefix + QString::number(std::ranges::count_if(index.Elements("Save"), isQuick));
 }
 
@@ -155,6 +157,7 @@ void SavegameArchive::WriteBack(const SavesEntry& snapshot, const QString& profi
 {
     OpenedSavesArchive archive(path);
     archive.SaveElement(snapshot.Index);
+    Platform::RemoveUnfinishedReplacements(profileFolder);
 
     // The files of a savegame belong together, so all are extracted and checked before the first one is replaced.
     std::list<Platform::FileReplacement> replacements;

@@ -14,7 +14,8 @@ QString Coloured(Text id)
 
 QString Row(const QStringList& cells)
 {
-    return "[tr][td]" + cells.join("[/td][td]") + "[/td][/tr]";
+    // Left to itself, the view gives all spare width to the time, which then clings to the name.
+    return "[tr][td width=35%]" + cells.join("[/td][td]") + "[/td][/tr]";
 }
 
 QString ShownTime(const QString& stored)
@@ -23,7 +24,8 @@ QString ShownTime(const QString& stored)
     if (!time)
         return stored;
     const QLocale locale;
-    return locale.toString(time->date(), QLocale::ShortFormat) + ' ' + locale.toString(time->time(), QLocale::ShortFormat);
+    return locale.toString(time->date(), QLocale::ShortFormat) + ' ' +
+           locale.toString(time->time(), QLocale::ShortFormat);
 }
 } // namespace
 

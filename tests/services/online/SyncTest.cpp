@@ -1,4 +1,5 @@
 #include "ModInstallerData/controller/MainClass.h"
+#include "ModInstallerData/controller/sync/StoredAccount.h"
 #include "ModInstallerData/controller/sync/SyncCipher.h"
 #include "ModInstallerData/controller/sync/SyncManifest.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
@@ -206,13 +207,30 @@ TEST_F(Sync, AManifestCanNeitherAskForOtherFilesNorOverwriteThem)
     EXPECT_THAT(server.Commands(), testing::Not(HasText("STOR")));
 }
 
-TEST_F(Sync, AnAccountOfAnotherPassphraseFailsLikeAnythingElse)
+TEST_F(Sync, AStoredAccountThatNoLongerWorksChangesNeitherSide)
 {
-    LogIn(home);
-    for (const QString& passphrase : {QString(64, 'f'), QString()})
+    ASSERT_EQ(Run(home, Upload), done);
+    laptop.Write("SettingsKV2.xml", "not on the server");
+    const auto before = std::pair(TopFiles(laptop.Path()), FolderContents(remote));
+    const Certificate other;
+    const std::function<void()> mishaps[] = {
+        [&] {
+            StoredAccount::Save({server.Host(), FtpServer::User, "the old password"});
+        },
+        [&] { other.TrustOnlyThis(); },
+        [&] {
+            WriteInstallation(laptop, {{"SyncPassphrase", QString(64, 'f')}});
+        },
+        [&] { WriteInstallation(laptop, {}); },
+    };
+    for (const auto& mishap : mishaps)
     {
-        WriteInstallation(home, {{"SyncPassphrase", passphrase}});
-        EXPECT_EQ(Run(home, Upload), failed);
+        Certificate::OfPeers().TrustOnlyThis();
+        WriteInstallation(laptop, {{"SyncPassphrase", Passphrase.toHex()}});
+        ASSERT_NE(LogIn(laptop), failed);
+        mishap();
+        EXPECT_EQ(Run(laptop, Upload), failed);
+        EXPECT_EQ(Run(laptop, Download), failed);
     }
-    EXPECT_FALSE(Platform::FolderExists(remote));
+    EXPECT_EQ(std::pair(TopFiles(laptop.Path()), FolderContents(remote)), before);
 }

@@ -1,19 +1,33 @@
 import QtQuick
-import UILibrary
 
 // Moves the window, which has no title bar.
-Control {
+Item {
     id: area
 
     signal dragStarted
+    signal doubleClicked
 
     objectName: "windowDragArea"
-    doubleClicks: true
 
-    // Not on the press: the window manager would take the pointer, and with it the second half of a double click.
-    DragHandler {
-        target: null
-        dragThreshold: 2
-        onActiveChanged: if (active) area.dragStarted()
+    MouseArea {
+        property point pressedAt
+        property bool armed
+
+        anchors.fill: parent
+        onPressed: {
+            pressedAt = Qt.point(mouseX, mouseY)
+            armed = true
+        }
+        // Not on the press: the window manager would take the pointer, and with it the second half of a double click.
+        onPositionChanged: {
+            if (armed && Math.hypot(mouseX - pressedAt.x, mouseY - pressedAt.y) > 2) {
+                armed = false
+                area.dragStarted()
+            }
+        }
+        onDoubleClicked: {
+            armed = false
+            area.doubleClicked()
+        }
     }
 }

@@ -39,14 +39,17 @@ def logo(height, accent, numeral, subtitle):
 
 def _metal(canvas, text, x, y, height, top, bottom):
     letter(canvas, text, x, y + 2.5, height, mix(bottom, "#000000", .7))
-    letter(canvas, text, x, y, height, canvas.linear([(0, top), (.52, top), (.53, mix(top, bottom, .7)), (1, bottom)], (0, 0), (0, 100)))
+    letter(canvas, text, x, y, height, canvas.linear([(0, top), (.52, top), (.53, mix(top, bottom, .7)), (1, bottom)], (0, 0),
+                                                     (0, 100)))
 
 
 def _subtitle(canvas, text, baseline, width, accent):
-    canvas.text(WIDTH / 2 + 4, baseline, text, 35, mix(accent, "#ffffff", .3), "League Spartan", font_weight="bold", letter_spacing=8)
+    canvas.text(WIDTH / 2 + 4, baseline, text, 35, mix(accent, "#ffffff", .3), "League Spartan", font_weight="bold",
+                letter_spacing=8)
     for side in (-1, 1):
         inner, outer = WIDTH / 2 + side * (15 * len(text) + 16), WIDTH / 2 + side * width / 2
-        canvas.path([(inner, baseline - 12), (inner + side * 7, baseline - 15), (outer, baseline - 12), (inner + side * 7, baseline - 9)], accent)
+        canvas.path([(inner, baseline - 12), (inner + side * 7, baseline - 15), (outer, baseline - 12),
+                     (inner + side * 7, baseline - 9)], accent)
 
 
 PICTURES = {f"Resources/Textures/logo_{tag}.png": partial(logo, *details) for tag, details in LOGOS.items()}

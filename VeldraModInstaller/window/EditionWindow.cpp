@@ -28,5 +28,5 @@ QUrl EditionWindow::Layout() const
 
 QString EditionWindow::IconPath() const
 {
-    return ":/" + Edition::Of(Game).AssetFolder() + '/' + IconName + ".png";
+    return ":/" + Edition::Of(Game).AssetFolder() + '/' + IconName + ".ico";
 }

@@ -54,7 +54,8 @@ def firs(canvas, rng, ground, count, height, colour):
     for _ in range(count):
         (x, y), tall = rng.choice(ground), height * rng.uniform(.4, 1)
         tiers = [(tall * t * rng.uniform(.14, .26), y + 4 - tall * (1 - t)) for t in steps(7)[1:]]
-        left, right = ([point for reach, level in tiers for point in ((x + side * reach, level), (x + side * reach * .4, level - 1))]
+        left, right = ([point for reach, level in tiers
+                        for point in ((x + side * reach, level), (x + side * reach * .4, level - 1))]
                        for side in (-1, 1))
         trees.append(outline([(x, y - tall), *right, *left[::-1]]))
     canvas.path("".join(trees), colour)

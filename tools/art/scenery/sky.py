@@ -39,7 +39,8 @@ def _cloud_deck(canvas, rng, light, sun, top, bottom, size):
     towards_sun = 1 if sun[1] > (top + bottom) / 2 else -1
     shade = mix(light.cloud, light.sky[-2], .55 * (1 - size))
     tones = [mix(shade, colour, .3 + .7 * light.power) for colour in
-             (mix(light.glow, "#ffffff", .4), light.glow, mix(light.glow, light.sky[-2], .6), mix(light.sky[-2], light.cloud, .35))]
+             (mix(light.glow, "#ffffff", .4), light.glow, mix(light.glow, light.sky[-2], .6),
+              mix(light.sky[-2], light.cloud, .35))]
     area = -20, top - 50, WIDTH + 40, bottom - top + 100
     clouds = canvas.filter(
         turbulence((.0034 / size ** .5, .0105 / size ** 1.15), 5 if size > .5 else 4, rng.randrange(999)),

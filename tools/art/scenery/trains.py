@@ -13,7 +13,8 @@ def _wheels(canvas, places, radius, dark):
 
 def locomotive(canvas, dark, pale, glass):
     canvas.path("M2,-9V-38H8Q28,-52 50,-38H54V-9ZM54,-13H190L200,-1H182V-9H54ZM58,-12V-54H54V-58H92V-54H88V-12Z"
-                "M158,-44L153,-66L155,-70H169L171,-66L166,-44ZM108,-44v-7q6,-9 12,0v7ZM134,-44v-6q5,-7 10,0v6ZM172,-45v-9h9v9Z", dark)
+                "M158,-44L153,-66L155,-70H169L171,-66L166,-44ZM108,-44v-7q6,-9 12,0v7ZM134,-44v-6q5,-7 10,0v6ZM172,-45v-9h9v9Z",
+                dark)
     canvas.rect(86, -46, 94, 27, canvas.linear([pale, dark, dark]), rx=4)
     canvas.path("M64,-50h8v12h-8ZM75,-50h8v12h-8ZM180,-52h2v5h-2Z", glass)
     canvas.line("M104,-46v26M126,-46v26M150,-46v26M88,-35H174M6,-32H50", alpha(pale, .7), .8)

@@ -71,11 +71,14 @@ def draw(hour="magenta", view="bridge", seed=1):
 
 def _mountains(canvas, rng, light, camera):
     for rise, distance in ((1, .86), (.55, .7)):
-        crests = [(x + rng.uniform(-40, 40), camera.horizon - rise * (rng.uniform(200, 290) if index % 2 else rng.uniform(120, 170)))
+        crests = [(x + rng.uniform(-40, 40), camera.horizon - rise * (rng.uniform(200, 290) if index % 2 else rng.uniform(120,
+                                                                                                                          170)))
                   for index, x in enumerate(range(camera.centre - 800, camera.centre + 900, 140))]
         area = camera.centre - 600, camera.horizon - 330, 1300, 330
-        surface = land.relief(canvas, area, (.011, .008), light.glow, light.cloud, 215, rng.randrange(99), .55 * rise * light.power)
-        canvas.path(down_to(ragged(rng, crests, .13), camera.horizon), canvas.linear([light.far(light.cloud, distance - .3), light.haze]),
+        surface = land.relief(canvas, area, (.011, .008), light.glow, light.cloud, 215, rng.randrange(99),
+                              .55 * rise * light.power)
+        canvas.path(down_to(ragged(rng, crests, .13), camera.horizon),
+                    canvas.linear([light.far(light.cloud, distance - .3), light.haze]),
                     filter=surface)
 
 
@@ -86,7 +89,8 @@ def _distance(z):
 def _town(canvas, light, view, camera):
     """Paints from far to near. Each piece has its own random numbers, so that the reflection matches."""
     rng = Random(view.seed)
-    pieces = [(view.tower[1], _tower, (view.tower[0],)), (view.bridge, _bridge, (view.width,)), (view.boat[1], _boat, (view.boat[0],))]
+    pieces = [(view.tower[1], _tower, (view.tower[0],)), (view.bridge, _bridge, (view.width,)),
+              (view.boat[1], _boat, (view.boat[0],))]
     pieces += [(END + rng.uniform(12, 30), _far_house, (x,)) for x in range(-40, 40, 5)]
     for side in (-1, 1):
         z = 9
@@ -170,9 +174,12 @@ def _awning(canvas, light, camera, x, side, z, length, colour):
     out = x - side * 1.3
     for stripe in range(int(length / .4), 0, -1):
         near = z + .4 * (stripe - 1)
-        cloth = ((x, 4, near), (x, 4, near + .42), (out, 3.3, near + .42), (out, 3.1, near + .42), (out, 3.1, near), (out, 3.3, near))
-        canvas.path([camera.at(*corner) for corner in cloth], light.far(mix(light.shadow, colour, .2 + .24 * (stripe % 2)), _distance(z)))
-    canvas.path(camera.facing(z, [(x, 4), (out, 3.3), (out, 3.1), (x, 3.1)]), light.far(mix(light.shadow, colour, .2), _distance(z)))
+        cloth = ((x, 4, near), (x, 4, near + .42), (out, 3.3, near + .42), (out, 3.1, near + .42), (out, 3.1, near),
+                 (out, 3.3, near))
+        canvas.path([camera.at(*corner) for corner in cloth],
+                    light.far(mix(light.shadow, colour, .2 + .24 * (stripe % 2)), _distance(z)))
+    canvas.path(camera.facing(z, [(x, 4), (out, 3.3), (out, 3.1), (x, 3.1)]),
+                light.far(mix(light.shadow, colour, .2), _distance(z)))
 
 
 def _weathering(canvas, rng, facade, front, eaves, dark, lit):
@@ -198,9 +205,10 @@ def _quay(canvas, rng, light, camera, x, side, z, length):
     distance = _distance(z)
     dark = light.far(light.shadow, distance)
     if camera.up > 0:
-        canvas.path(camera.level(QUAY, box(x, z, side * 2.7, length + .1)), mix(dark, light.lit("#c08070", distance), .3))
+        canvas.path(camera.level(QUAY, box(x, z, side * 3.3, length + .1)), mix(dark, light.lit("#c08070", distance), .3))
     canvas.path(camera.along(x, box(z, 0, length + .1, QUAY)), dark)
-    blocks = (box(z + block + course % 2 / 2, .05 + course * .35, .92, .29) for course in range(3) for block in range(int(length)))
+    blocks = (box(z + block + course % 2 / 2, .05 + course * .35, .92, .29) for course in range(3)
+              for block in range(int(length)))
     canvas.path("".join(outline(camera.along(x, block)) for block in blocks), alpha(light.haze, .16))
     canvas.line(camera.along(x, [(z, QUAY), (z + length, QUAY)]), light.lit("#806080", distance), 40 / z)
     canvas.line(camera.facing(z, [(x - side * .5, 0), (x - side * rng.uniform(.4, .7), rng.uniform(1.6, 2.3))]), dark, 170 / z)
@@ -225,7 +233,8 @@ def _lanterns(canvas, rng, light, camera, z, width):
         colour, at, size = rng.choice(LANTERNS), camera.at(x, y - .26, z), rng.uniform(150, 210) / z
         canvas.glow(*at, size * 6, size * 6, colour, .6 * light.lamps)
         canvas.ellipse(*at, size, size * 1.15, canvas.radial(["#fff4e0", colour, mix(colour, light.shadow, .3)]))
-        canvas.line(f"M{at[0] - size * .35:.1f},{at[1] - size * 1.15:.1f}h{size * .7:.1f}m0,{size * 2.3:.1f}h{-size * .7:.1f}", light.shadow, size * .22)
+        canvas.line(f"M{at[0] - size * .35:.1f},{at[1] - size * 1.15:.1f}h{size * .7:.1f}m0,{size * 2.3:.1f}h{-size * .7:.1f}",
+                    light.shadow, size * .22)
 
 
 def _bridge(canvas, rng, light, camera, z, width):
@@ -253,15 +262,18 @@ def _far_house(canvas, rng, light, camera, z, x):
     shape = [(x, 0), *((x + along, eaves + up) for along, up in _gable(rng, 6)), (x + 6, 0)]
     canvas.path(camera.facing(z, shape), light.shaded(rng.choice(WALLS), rng.uniform(.62, .74)))
     for _ in range(3):
-        canvas.path(camera.facing(z, box(x + rng.randrange(1, 5), rng.uniform(2, eaves), .6, 1)), things.LAMPLIGHT, fill_opacity=.7 * light.lamps)
+        canvas.path(camera.facing(z, box(x + rng.randrange(1, 5), rng.uniform(2, eaves), .6, 1)), things.LAMPLIGHT,
+                    fill_opacity=.7 * light.lamps)
 
 
 def _tower(canvas, rng, light, camera, z, x):
     shade, lit = light.shaded("#c090b0", .4), light.lit("#c090b0", .45)
-    half = [(3.2, 0), (3, 24), (3.7, 24.4), (3.7, 25.2), (2.7, 25.2), (2.7, 31), (3.3, 31.3), (3.3, 31.9), (2, 32), (2.7, 33.4), (2.7, 34.6),
+    half = [(3.2, 0), (3, 24), (3.7, 24.4), (3.7, 25.2), (2.7, 25.2), (2.7, 31), (3.3, 31.3), (3.3, 31.9), (2, 32), (2.7, 33.4),
+            (2.7, 34.6),
             (1.9, 36), (.7, 37.2), (.6, 39), (.9, 39.3), (.15, 40.6), (0, 45)]
     shape = camera.facing(z, [(x - out, y) for out, y in half] + [(x + out, y) for out, y in half[::-1]])
-    canvas.path(shape, canvas.linear([(0, lit), (.2, mix(shade, lit, .4)), (.3, shade), (1, shade)], camera.at(x - 3.7, 0, z), camera.at(x + 3.7, 0, z)))
+    canvas.path(shape, canvas.linear([(0, lit), (.2, mix(shade, lit, .4)), (.3, shade), (1, shade)], camera.at(x - 3.7, 0, z),
+                                     camera.at(x + 3.7, 0, z)))
     for left, bottom, tall in ((-1.7, 26.2, 3.8), (.4, 26.2, 3.8), (-.65, 13, 2.6)):
         canvas.path(camera.facing(z, arch(x + left, bottom, 1.3, tall)), mix(shade, things.LAMPLIGHT, .75 * light.lamps))
     clock = camera.at(x, 20.6, z)

@@ -61,7 +61,8 @@ def _port(canvas, light, camera):
 
     def boat(x, y, scale, facing, distance):
         with rooted(x, y):
-            vessels.trawler(canvas, 0, 0, scale, light.far(light.shadow, distance), mix(light.lit("#b7c9d0", distance), light.shadow, .2), light.lamps, facing)
+            vessels.trawler(canvas, 0, 0, scale, light.far(light.shadow, distance),
+                            mix(light.lit("#b7c9d0", distance), light.shadow, .2), light.lamps, facing)
 
     with rooted(0, HORIZON + 10):
         _breakwater(canvas, light)
@@ -86,7 +87,8 @@ def _breakwater(canvas, light):
 
 
 def _crane(canvas, light, colour):
-    girders = (vessels.lattice(((-46, 0), (-18, -200)), ((46, 0), (18, -200)), 5) + vessels.lattice(((-22, -214), (-212, -392)), ((-6, -240), (-208, -398)), 15)
+    girders = (vessels.lattice(((-46, 0), (-18, -200)), ((46, 0), (18, -200)), 5)
+               + vessels.lattice(((-22, -214), (-212, -392)), ((-6, -240), (-208, -398)), 15)
                + vessels.lattice(((4, -244), (22, -326)), ((34, -244), (26, -326)), 4))
     canvas.line(girders, colour, 2.4)
     canvas.line("M-210,-395L24,-326L62,-232M-120,-318L24,-326M-210,-395V-262m0,12q-9,9 0,14q7,0 7,-7", colour, 1.3)
@@ -99,14 +101,17 @@ def _warehouse(canvas, rng, light, camera, z):
     distance, left, eaves = (z - 36) / 150, 40, rng.uniform(9, 13)
     dark, pale = light.far(light.shadow, distance), mix(light.shaded("#b7c9d0", distance), light.far(light.shadow, distance), .55)
     camera.block(canvas, (left, 0, z), (14, eaves, 13), pale, mix(pale, light.glow, .07))
-    canvas.path([camera.at(*corner) for corner in ((left - .5, eaves, z), (left - .5, eaves, z + 13), (left + 7, eaves + 5, z + 13), (left + 7, eaves + 5, z))], dark)
+    canvas.path([camera.at(*corner) for corner in ((left - .5, eaves, z), (left - .5, eaves, z + 13),
+                                                   (left + 7, eaves + 5, z + 13), (left + 7, eaves + 5, z))], dark)
     gable = camera.facing(z, [(left - .5, eaves - .2), (left + 7, eaves + 5), (left + 14.5, eaves - .2)])
     canvas.path(gable, pale)
     canvas.line(gable, dark, 300 / z)
-    canvas.line("".join(outline(camera.facing(z, [(left + 14 * t, 0), (left + 14 * t, eaves)]), False) for t in steps(28)), alpha(dark, .4), .8)
+    canvas.line("".join(outline(camera.facing(z, [(left + 14 * t, 0), (left + 14 * t, eaves)]), False) for t in steps(28)),
+                alpha(dark, .4), .8)
     for sill in range(3, int(eaves) - 1, 3):
         for bay in range(4):
-            for pane in (camera.facing(z, arch(left + 1.4 + 3.2 * bay, sill, 1.2, 1.8)), camera.along(left, arch(z + 1.2 + 3 * bay, sill, 1.3, 1.8))):
+            for pane in (camera.facing(z, arch(left + 1.4 + 3.2 * bay, sill, 1.2, 1.8)),
+                         camera.along(left, arch(z + 1.2 + 3 * bay, sill, 1.3, 1.8))):
                 burning = rng.random() < .25
                 canvas.path(pane, mix(dark, things.LAMPLIGHT, .7 * light.lamps * burning))
                 if burning:
@@ -118,17 +123,24 @@ def _pier(canvas, rng, light, camera):
     for index, z in enumerate(range(96, 11, -3)):
         distance = max(0, z - 16) / 170
         dark = light.far(light.shadow, distance)
-        timbers = [[(x, 0), (x, deck)] for x in (left + 3, left + 6)] + [[(left, .3), (left + 3, deck)], [(left, deck), (left + 3, .3)]]
+        timbers = [[(x, 0), (x, deck)] for x in (left + 3, left + 6)] + [[(left, .3), (left + 3, deck)],
+                                                                         [(left, deck), (left + 3, .3)]]
         canvas.line("".join(outline(camera.facing(z, timber), False) for timber in timbers), dark, 170 / z)
-        camera.block(canvas, (left, deck - .35, z), (width, .35, 3), dark, dark, light.shaded("#ffffff", distance) if camera.up > 0 else dark)
-        canvas.line("".join(outline(camera.level(deck, [(left, z + 3 * t), (left + width, z + 3 * t)]), False) for t in steps(5)), alpha(dark, .6), 20 / z)
-        canvas.line(camera.facing(z, [(left, 0), (left + rng.uniform(-.06, .06), deck + rng.uniform(.4, .8))]), dark, 300 / z, stroke_linecap="butt")
+        camera.block(canvas, (left, deck - .35, z), (width, .35, 3), dark, dark,
+                     light.shaded("#ffffff", distance) if camera.up > 0 else dark)
+        canvas.line("".join(outline(camera.level(deck, [(left, z + 3 * t), (left + width, z + 3 * t)]), False) for t in steps(5)),
+                    alpha(dark, .6), 20 / z)
+        canvas.line(camera.facing(z, [(left, 0), (left + rng.uniform(-.06, .06), deck + rng.uniform(.4, .8))]), dark, 300 / z,
+                    stroke_linecap="butt")
         for level in range(rng.randrange(3)):
             corner = left + rng.uniform(1.6, 2), deck + .7 * level, z
-            camera.block(canvas, corner, (1, .7, 1), light.shaded("#5a8997", distance), light.lit("#203038", distance), light.lit("#405058", distance))
-            canvas.line(outline(camera.facing(z, box(*corner[:2], 1, .7))) + outline(camera.facing(z, box(*corner[:2], 1, .7)[::2])), dark, 50 / z)
+            camera.block(canvas, corner, (1, .7, 1), light.shaded("#5a8997", distance), light.lit("#203038", distance),
+                         light.lit("#405058", distance))
+            canvas.line(outline(camera.facing(z, box(*corner[:2], 1, .7)))
+                        + outline(camera.facing(z, box(*corner[:2], 1, .7)[::2])), dark, 50 / z)
         if index % 4 == 1:
-            canvas.line(camera.facing(z, [(left + .8, deck), (left + .8, 6.6), (left + .5, 7), (left, 7), (left - .2, 6.7)]), dark, 100 / z)
+            canvas.line(camera.facing(z, [(left + .8, deck), (left + .8, 6.6), (left + .5, 7), (left, 7), (left - .2, 6.7)]),
+                        dark, 100 / z)
             cone = camera.facing(z, [(left - .2, 6.6), (left - 2.4, deck - 1), (left + 2, deck - 1)])
             if camera.up > 0:
                 canvas.path(cone, canvas.linear([alpha(things.LAMPLIGHT, .22 * light.lamps), alpha(things.LAMPLIGHT, 0)]))
@@ -139,11 +151,14 @@ def _mooring(canvas, light):
     """Old piles close by, with a gull on the tallest."""
     dark, rim = mix(light.shadow, "#000000", .2), light.lit("#304048")
     for x, top, width in ((70, 690, 52), (128, 640, 58), (184, 730, 46), (400, 810, 44)):
-        pile = [(x - width / 2, HEIGHT), (x - width * .42, top + 5), (x, top), (x + width * .44, top + 7), (x + width / 2, HEIGHT)]
+        pile = [(x - width / 2, HEIGHT), (x - width * .42, top + 5), (x, top), (x + width * .44, top + 7),
+                (x + width / 2, HEIGHT)]
         canvas.path(pile, canvas.linear([(0, dark), (.72, dark), (1, rim)], (x - width / 2, 0), (x + width / 2, 0)))
-    canvas.line("".join(f"M44,{y}Q128,{y + 16} 208,{y}" for y in (776, 784, 792)) + things.wire((208, 788), (400, 842), 30), mix(dark, rim, .4), 5,
+    canvas.line("".join(f"M44,{y}Q128,{y + 16} 208,{y}" for y in (776, 784, 792)) + things.wire((208, 788), (400, 842), 30),
+                mix(dark, rim, .4), 5,
                 stroke_dasharray="5 1.5", stroke_linecap="butt")
     with things.placed(canvas, 128, 641, 1.25):
         canvas.line("M-2,-12V0M4,-12V0", dark, 1.3)
-        canvas.path("M-32,-19Q-12,-34 6,-33Q6,-46 14,-45Q20,-45 21,-40L29,-37L20,-36Q22,-12 2,-11Q-14,-11 -32,-19Z", canvas.linear([light.lit("#b7c9d0"), mix(dark, rim, .6)]))
+        canvas.path("M-32,-19Q-12,-34 6,-33Q6,-46 14,-45Q20,-45 21,-40L29,-37L20,-36Q22,-12 2,-11Q-14,-11 -32,-19Z",
+                    canvas.linear([light.lit("#b7c9d0"), mix(dark, rim, .6)]))
         canvas.path("M-37,-20Q-10,-37 8,-30Q8,-16 -37,-20Z", mix(dark, rim, .5))

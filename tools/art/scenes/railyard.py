@@ -29,7 +29,8 @@ def draw(hour="dust", seed=1):
     sky.sky(canvas, rng, light, HORIZON, SUN_X)
     for left, right, height in ((0, 620, 110), (900, WIDTH, 80)):
         land.hills(canvas, fixed, left, right, HORIZON, height, light.far(light.shadow, .74), light.haze)
-    canvas.rect(*water.below(HORIZON), canvas.linear([light.haze, light.shaded(EARTH, .42), light.shaded(EARTH, .16), light.shaded(EARTH)]))
+    canvas.rect(*water.below(HORIZON), canvas.linear([light.haze, light.shaded(EARTH, .42), light.shaded(EARTH, .16),
+                                                      light.shaded(EARTH)]))
     mottle(canvas, light.shadow, (.02, .14), .36, area=water.below(HORIZON + 30))
     canvas.glow(SUN_X, HORIZON + 40, 560, 260, light.glow, .4 * light.power)
     for offset, turnout in ((-9.5, -4), (9.5, 3), (-4.6, 0), (4.8, 0), (.2, 0), (.2, -4.8)):
@@ -41,7 +42,8 @@ def draw(hour="dust", seed=1):
     sky.sunbeams(canvas, rng, (SUN_X, HORIZON - light.elevation), light.glow, .16 * light.power, 180, 100)
     sky.birds(canvas, rng, 860, 250, 70, 5, light.far(light.shadow, .3), 11)
     for y in (700, 790, 900):
-        plants.grass(canvas, fixed, [(0, y), (WIDTH, y)], 420, (y - HORIZON) / 6, light.far(light.shadow, (HEIGHT - y) / 1200), depth=60, seeds=.1)
+        plants.grass(canvas, fixed, [(0, y), (WIDTH, y)], 420, (y - HORIZON) / 6, light.far(light.shadow, (HEIGHT - y) / 1200),
+                     depth=60, seeds=.1)
     return finish(canvas, light, .7)
 
 
@@ -74,7 +76,8 @@ def _yard(canvas, rng, light):
             paint(canvas, *tones(.36))
     with things.placed(canvas, 250, HORIZON + 84, 1.06):
         _water_tower(canvas, rng, *tones(.14)[:2])
-    sky.smoke(canvas, rng, smooth([(1052, 452), (1080, 380), (1220, 300), (1500, 240)]), (16, 120), light.far(light.shadow, .25), .7, 90)
+    sky.smoke(canvas, rng, smooth([(1052, 452), (1080, 380), (1220, 300), (1500, 240)]), (16, 120), light.far(light.shadow, .25),
+              .7, 90)
     with things.placed(canvas, 1500, HORIZON + 104, 2.75, -1):
         _turntable(canvas, *tones(.06)[:2])
         trains.locomotive(canvas, *tones(.06))
@@ -90,12 +93,14 @@ def _turntable(canvas, dark, pale):
 def _telegraph_pole(canvas, colour, z):
     canvas.line("".join(outline(CAMERA.facing(z, beam), False) for beam in
                         ([(-13, 0), (-13, 8)], [(-13.9, 7.5), (-12.1, 7.5)], [(-13.7, 6.9), (-12.3, 6.9)])), colour, 150 / z)
-    canvas.line("".join(things.wire(CAMERA.at(x, 7.6, z), CAMERA.at(x, 7.6, max(8, z - 17)), 300 / z) for x in (-13.8, -12.2)), colour, .8)
+    canvas.line("".join(things.wire(CAMERA.at(x, 7.6, z), CAMERA.at(x, 7.6, max(8, z - 17)), 300 / z) for x in (-13.8, -12.2)),
+                colour, .8)
 
 
 def _gantry(canvas, light, colour):
     canvas.line(vessels.lattice(((-220, -128), (200, -128)), ((-220, -110), (200, -110)), 22)
-                + "".join(vessels.lattice(((x - 7, 0), (x - 4, -128)), ((x + 7, 0), (x + 4, -128)), 9) for x in (-216, 196)), colour, 1.5)
+                + "".join(vessels.lattice(((x - 7, 0), (x - 4, -128)), ((x + 7, 0), (x + 4, -128)), 9) for x in (-216, 196)),
+                colour, 1.5)
     for x, tall, raised in ((-140, 52, 0), (-40, 70, 18), (50, 52, 0), (130, 62, 18)):
         canvas.line(f"M{x},-128v{-tall}", colour, 3)
         canvas.line(f"M{x + 6},{-116 - tall}l-32,{-raised}", colour, 6, stroke_linecap="butt")

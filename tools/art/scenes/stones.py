@@ -58,11 +58,13 @@ def _milky_way(canvas, rng):
             canvas.glow(x + rng.gauss(0, 30), y + rng.gauss(0, 30), rng.uniform(50, 190), rng.uniform(40, 110),
                         rng.choice(("#7888c0", "#b89890", "#5870a8")), .15)
             for _ in range(34):
-                canvas.circle(x + rng.gauss(0, 50), y + rng.gauss(0, 42), rng.uniform(.35, .85), "#e4e8ff", fill_opacity=rng.uniform(.15, .7))
+                canvas.circle(x + rng.gauss(0, 50), y + rng.gauss(0, 42), rng.uniform(.35, .85), "#e4e8ff",
+                              fill_opacity=rng.uniform(.15, .7))
 
 
 def _country(canvas, rng, light):
-    peaks = ragged(rng, [(-10, 450), (150, 372), (290, 460), (440, 410), (680, 510), (960, 490), (1200, 400), (1330, 440), (1480, 350),
+    peaks = ragged(rng, [(-10, 450), (150, 372), (290, 460), (440, 410), (680, 510), (960, 490), (1200, 400), (1330, 440),
+                         (1480, 350),
                          (1610, 420)], .14)
     surface = land.relief(canvas, (0, 320, WIDTH, 260), (.012, .009), light.sky[-2], light.shadow, 210, 4, .34)
     canvas.path(down_to(peaks, HORIZON + 20), canvas.linear([light.far(light.shadow, .62), light.haze]), filter=surface)
@@ -102,13 +104,15 @@ def _on_ring(angle, radius=RING):
 
 def _slab(canvas, rng, light, shape, paint):
     area = bounds(shape, 3)
-    with canvas.group(filter=land.relief(canvas, area, (.026, .016), mix(light.shadow, EMBER, .75), light.shadow, 90, rng.randrange(999), .5)):
+    with canvas.group(filter=land.relief(canvas, area, (.026, .016), mix(light.shadow, EMBER, .75), light.shadow, 90,
+                                         rng.randrange(999), .5)):
         canvas.path(shape, paint)
     with canvas.group(clip_path=canvas.clip(shape)):
         mottle(canvas, light.shadow, (.04, .018), .5, seed=rng.randrange(999), area=area)
         for _ in range(5):
             x, y = rng.choice(shape)
-            canvas.line(ragged(rng, [(x, y), (x + rng.gauss(0, 26), y + rng.uniform(20, 90))], .25), alpha(light.shadow, .6), rng.uniform(.6, 1.8))
+            canvas.line(ragged(rng, [(x, y), (x + rng.gauss(0, 26), y + rng.uniform(20, 90))], .25), alpha(light.shadow, .6),
+                        rng.uniform(.6, 1.8))
 
 
 def _stone(canvas, rng, light, angle, width, height):
@@ -120,7 +124,8 @@ def _stone(canvas, rng, light, angle, width, height):
                (rng.uniform(.05, .2), .99), (.38, .99 if square else rng.uniform(.84, .96)), (.5, .55), (.54, -.02)]
 
     def placed(points):
-        return [(left + scale * (inward * aside * width + lean * up * height), bottom - scale * up * height) for aside, up in points]
+        return [(left + scale * (inward * aside * width + lean * up * height), bottom - scale * up * height) for aside,
+                up in points]
 
     shape = ragged(rng, placed(profile), .09, 4, 5)
     glowing = [mix(light.shadow, colour, light.lamps) for colour in ("#54301e", "#a85a26", "#e8983e")]
@@ -130,7 +135,8 @@ def _stone(canvas, rng, light, angle, width, height):
         if angle in CARVED:
             _carving(canvas, *placed([(.08, .56)])[0], scale * width * .25, light)
         for soften, opacity in ((.12, .35), (.05, .4), (0, .72)):
-            edge = ragged(rng, placed([(turned + soften - .14, 1.02), (turned + soften + .03, .6), (turned + soften, -.05)]), .08, 4, 7)
+            edge = ragged(rng, placed([(turned + soften - .14, 1.02), (turned + soften + .03, .6), (turned + soften, -.05)]), .08,
+                          4, 7)
             canvas.path(edge + placed([(-1, -.05), (-1, 1.02)]), mix(light.shadow, light.sky[2], .22), fill_opacity=opacity)
     canvas.glow(left, bottom + scale * .1, scale * width * 1.2, scale * .4, light.shadow)
     foot = [(left - scale * width * .65, bottom + scale * .1), (left + scale * width * .65, bottom + scale * .1)]
@@ -139,14 +145,17 @@ def _stone(canvas, rng, light, angle, width, height):
 
 def _lintel(canvas, rng, light, angle, height):
     z = _on_ring(angle)[1]
-    shape = ragged(rng, CAMERA.facing(z, [(x, height + y) for x, y in ((-2.2, -.15), (-2.3, .5), (-1.7, .85), (1.9, .8), (2.35, .4), (2.2, -.15),
+    shape = ragged(rng, CAMERA.facing(z, [(x, height + y) for x,
+                                          y in ((-2.2, -.15), (-2.3, .5), (-1.7, .85), (1.9, .8), (2.35, .4), (2.2, -.15),
                                                                        (-2.2, -.15))]), .08, 4, 4)
-    _slab(canvas, rng, light, shape, canvas.linear([mix(light.shadow, colour, light.lamps) for colour in ("#2c1c18", "#5c341e", "#a05a28")]))
+    _slab(canvas, rng, light, shape, canvas.linear([mix(light.shadow, colour, light.lamps)
+                                                    for colour in ("#2c1c18", "#5c341e", "#a05a28")]))
 
 
 def _carving(canvas, x, y, radius, light):
     spiral = outline([polar(x, y, radius * t, 1000 * t) for t in steps(70)], False)
-    zigzags = "".join(outline([(x + radius * (tooth / 3 - 1), y + radius * (row + .2 * (tooth % 2))) for tooth in range(7)], False)
+    zigzags = "".join(outline([(x + radius * (tooth / 3 - 1), y + radius * (row + .2 * (tooth % 2))) for tooth in range(7)],
+                              False)
                       for row in (1.4, 1.8))
     canvas.line(spiral + zigzags, alpha(FIRELIGHT, .55 * light.lamps), 1.6, transform="translate(0 -1.4)")
     canvas.line(spiral + zigzags, alpha(light.shadow, .6), 2)
@@ -154,23 +163,28 @@ def _carving(canvas, x, y, radius, light):
 
 def _fire(canvas, rng, light, x, y):
     tall = 210 * light.lamps
-    sky.smoke(canvas, rng, smooth([(x, y - tall * .7), (x + 20, y - 300), (x + 130, y - 470), (x + 330, y - 640)]), (40, 150), "#8a5434", .2)
+    sky.smoke(canvas, rng, smooth([(x, y - tall * .7), (x + 20, y - 300), (x + 130, y - 470), (x + 330, y - 640)]), (40, 150),
+              "#8a5434", .2)
     canvas.glow(x, y - 50, 300, 280, FIRELIGHT, .6 * light.lamps, blend="screen")
     with canvas.group(filter=rough(canvas, 30, (.06, .03), area=(x - 130, y - 300, 260, 320))):
         for heat in steps(44):
             root, reach = x + rng.uniform(-1, 1) * lerp(40, 20, heat), lerp(1.2, .55, heat) * tall * rng.uniform(.45, 1)
             reach *= 1 - min(.7, abs(root - x) / 62)
-            tongue = smooth([(root, y), (lerp(root, x, .1) + rng.gauss(0, 7), y - reach * .4), (lerp(root, x, .5) + rng.gauss(4, 8), y - reach * .75),
+            tongue = smooth([(root, y), (lerp(root, x, .1) + rng.gauss(0, 7), y - reach * .4),
+                             (lerp(root, x, .5) + rng.gauss(4, 8), y - reach * .75),
                              (lerp(root, x, .4) + rng.gauss(8, 9), y - reach)])
             colour = ramp(("#d8400c", "#ff8418", "#ffc040", "#fff4c0"), heat)
-            canvas.path(ribbon(tongue, lambda t: 46 * (1 - t) * (.25 + t) ** .5), canvas.linear([alpha(colour, .2), alpha(colour, .7)]))
+            canvas.path(ribbon(tongue, lambda t: 46 * (1 - t) * (.25 + t) ** .5),
+                        canvas.linear([alpha(colour, .2), alpha(colour, .7)]))
     for aside in (-62, -40, -14, 22, 46, 66):
-        canvas.path(ribbon(ragged(rng, [(x + aside, y + 5), (x + aside * .3, y - rng.uniform(22, 46))], .08), lambda t: 9 - 5 * t),
+        canvas.path(ribbon(ragged(rng, [(x + aside, y + 5), (x + aside * .3, y - rng.uniform(22, 46))], .08),
+                           lambda t: 9 - 5 * t),
                     canvas.linear(["#c8480c80", "#200a04"]))
     canvas.glow(x, y - 26, 110, 100, "#ffd070", .6, blend="screen")
     for turn in sorted(range(80, 290, 17), key=lambda turn: -abs(turn - 180)):
         aside, near = polar(0, 0, 1, turn)
-        land.boulder(canvas, rng, x + 84 * aside, y + 4 + 15 * near, rng.uniform(10, 15), "#b8601e", "#160a06", -1 if aside > 0 else 1)
+        land.boulder(canvas, rng, x + 84 * aside, y + 4 + 15 * near, rng.uniform(10, 15), "#b8601e", "#160a06",
+                     -1 if aside > 0 else 1)
     for _ in range(int(170 * light.lamps)):
         rise = rng.random() ** 1.7
         spark = x + 170 * rise ** 2 + rng.gauss(0, 22 + 90 * rise), y - 70 - 470 * rise

@@ -37,7 +37,8 @@ class _Wall:
 
 FAR_WALLS = (_Wall(-1, (600, 478), (740, 560), .8), _Wall(1, (900, 466), (770, 585), .72), _Wall(-1, (450, 470), (690, 640), .58),
              _Wall(1, (1100, 452), (850, 690), .48))
-NEAR_WALLS = (_Wall(-1, (250, 384), (520, 800), .3), _Wall(1, (1440, 236), (1240, 920), .1), _Wall(-1, (110, 560), (330, 930), .08))
+NEAR_WALLS = (_Wall(-1, (250, 384), (520, 800), .3), _Wall(1, (1440, 236), (1240, 920), .1),
+              _Wall(-1, (110, 560), (330, 930), .08))
 
 
 def draw(hour="golden", seed=1):
@@ -63,7 +64,8 @@ def draw(hour="golden", seed=1):
 
 def _butte(canvas, rng, light, x, width, height, distance):
     base = HORIZON + 24
-    profile = [(-width / 2 - height * 1.6, 0), (-width / 2 - 10, .48), (-width / 2, .96), (0, 1), (width / 2, .95), (width / 2 + 8, .5),
+    profile = [(-width / 2 - height * 1.6, 0), (-width / 2 - 10, .48), (-width / 2, .96), (0, 1), (width / 2, .95),
+               (width / 2 + 8, .5),
                (width / 2 + height * 1.6, 0)]
     canvas.path(ragged(rng, [(x + aside, base - up * height) for aside, up in profile], .1, 4, 4),
                 canvas.linear([light.far(light.shadow, distance - .1), light.haze]))
@@ -85,7 +87,8 @@ def _floor(canvas, rng, light):
         if rng.random() < .5:
             land.boulder(canvas, rng, x, y, size, light.lit(STONE, distance), light.shaded(STONE, distance), -1)
         else:
-            plants.foliage(canvas, rng, x, y - 3, size * 1.5, size, mix(light.lit("#50601c", distance), light.shaded(STONE, distance), .45), 1.4)
+            plants.foliage(canvas, rng, x, y - 3, size * 1.5, size,
+                           mix(light.lit("#50601c", distance), light.shaded(STONE, distance), .45), 1.4)
             plants.foliage(canvas, rng, x + 2, y, size * 1.5, size, light.shaded("#50601c", distance), 1.6)
 
 
@@ -94,14 +97,17 @@ def _wall(canvas, rng, light, wall):
     (x, y), size, end = wall.rim, lerp(1.1, .3, wall.distance ** .7), WIDTH / 2 + wall.side * (WIDTH / 2 + 20)
     top = ragged(rng, [(end, y - 16), ((x + end) / 2, y - 12), wall.rim], .08, 5, 7)
     shape = top + land.cliff_face(rng, wall.rim, wall.foot, size) + ragged(rng, [wall.foot, (end, wall.foot[1] + 60)], .1)
-    lit = light.lit(STONE, wall.distance) if wall.side > 0 else mix(light.lit(STONE, wall.distance), light.shaded(STONE, wall.distance), .5)
-    land.rock(canvas, rng, shape, lit, light.shaded(STONE, wall.distance), light.far(light.shadow, wall.distance * .8), -wall.side,
+    lit = light.lit(STONE, wall.distance) if wall.side > 0 else mix(light.lit(STONE, wall.distance),
+                                                                    light.shaded(STONE, wall.distance), .5)
+    land.rock(canvas, rng, shape, lit, light.shaded(STONE, wall.distance), light.far(light.shadow, wall.distance * .8),
+              -wall.side,
               size, 560 * size, 1.6)
     with canvas.group(clip_path=canvas.clip(shape)):
         level = y + 14
         while level < wall.foot[1]:
             bed = ragged(rng, [(wall.foot[0], level), (end, level + (level - HORIZON) * .16)], .2, 9, 4 * size)
-            canvas.line(bed, alpha(rng.choice(("#ffb060", "#7a2408", "#401808")), .11 * (1 - wall.distance)), rng.uniform(5, 24) * size)
+            canvas.line(bed, alpha(rng.choice(("#ffb060", "#7a2408", "#401808")), .11 * (1 - wall.distance)),
+                        rng.uniform(5, 24) * size)
             level += rng.uniform(14, 40) * size
     plants.grass(canvas, rng, top, 400, 9 * size, light.shaded(STONE, wall.distance))
     canvas.glow(wall.foot[0], wall.foot[1], 520, 130, light.haze, .9 * wall.distance)
@@ -188,7 +194,8 @@ def _foreground(canvas, rng, light):
         canvas.path(down_to(ground, HEIGHT + 20), dark)
         for _ in range(9):
             x, y = rng.choice(ground)
-            land.boulder(canvas, rng, x, y + 24, rng.uniform(16, 44), mix(dark, light.lit(STONE), .3), dark, 1 if x < SUN_X else -1)
+            land.boulder(canvas, rng, x, y + 24, rng.uniform(16, 44), mix(dark, light.lit(STONE), .3), dark,
+                         1 if x < SUN_X else -1)
 
 
 def _agave(canvas, rng, x, y, size, dark, lit):

@@ -35,6 +35,7 @@ QCoro::Task<> MainClass::InstalledPackagesOps(InstalledOp op, QQuickItem* mainPa
         co_return;
     }
 
+    const auto busy = Busy();
     std::optional<std::vector<InstalledPackage>> installed;
     const bool readable = Logging::Attempt("Error when reading installed packages.", [&] {
         if (const auto game = Core->LocatedGame())

@@ -9,7 +9,11 @@
 
 QCoro::Task<> MainClass::PresetImportExport(bool exporting, QString path)
 {
-    return exporting ? ExportPreset() : ImportPreset(path);
+    const auto busy = Busy();
+    if (exporting)
+        co_await ExportPreset();
+    else
+        co_await ImportPreset(path);
 }
 
 QCoro::Task<> MainClass::ExportPreset()

@@ -48,6 +48,7 @@ void MainClass::MarkInstalledScript()
 
 QCoro::Task<> MainClass::ScriptsInstall(std::shared_ptr<const Package> package)
 {
+    const auto busy = Busy();
     Logging::Write("Script installing...");
     const std::optional<GameFolder> game = Core->LocatedGame();
     if (!game || !Platform::FileExists(Core->PatchFile))

@@ -26,6 +26,7 @@ void MainRoadTest::StepOption(int row, const QString& arrow) const
     Hover(option);
     Await("the arrow", [&] { return !ItemsIn(option, arrow).isEmpty(); });
     Click(ItemsIn(option, arrow).first());
+    EXPECT_TRUE(option->property("hovered").toBool()) << "The row hides its arrows from under the pointer.";
 }
 
 Settings MainRoadTest::Saved(const QString& profile) const

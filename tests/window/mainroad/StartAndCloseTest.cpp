@@ -88,6 +88,8 @@ TEST_P(Starting, UnusableFilesAreNamedAndDamagedSettingsStopNothing)
     for (const char letter : {'x', 'y', 'z'})
         Platform::ReplaceFile(Game.PackagePath(QString(90, letter) + ".k3"), "no package");
     Game.Program.Write(SettingsFileName(), "<Settings><Language>");
+    MainClass::StartupWndLang();
+    EXPECT_THAT(Game.Program.Log(), HasText("Getting selected language done - en."));
 
     Start();
     const QString unusable = Confirm(Text::ErrorTitle);
@@ -153,6 +155,43 @@ TEST_P(Starting, AProgramFolderInsideTheGameEndsTheProcessAfterItsMessage)
         AwaitIdle();
     };
     EXPECT_EXIT(run(), testing::ExitedWithCode(0), "folder");
+}
+
+TEST_P(Starting, ABinaryOfAnotherSizeEndsTheProcessAfterItsMessage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto run = [this] {
+        Add("intro.k3", PackageBuilder("No Intro")
+                            .Set("DefaultInclude", "true")
+                            .BinaryReplace(SampleGames::EngineLibrary, SampleGames::IntroCheck, "84 C0 EB 05 E8"));
+        Start();
+        Click("button_pack");
+        Confirm(Text::InstalledTitle);
+        Platform::ReplaceFile(Game.Location.Root + SampleGames::EngineLibrary, "updated");
+        Click("button_restore");
+        std::cerr << (AwaitDialog(Text::GameFilesProblemTitle) == Languages::GetString(Text::BinarySizeChanged) ? "told"
+                                                                                                                : "");
+        Click("button_ok");
+        AwaitIdle();
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "told");
+}
+
+TEST_P(Starting, BothModesTogetherTouchNeitherTheGameNorTheSelection)
+{
+    Add("a.k3", Plain("Alpha"));
+    Game.Program.Write(SettingsFileName(), SettingsWith("gone.k3"));
+    Game.AddSavegames();
+
+    Open({"-saves", "-scripts"});
+    Await("the start", [this] { return Window->HasStarted() && !Window->dialog.IsOpen(); });
+    EXPECT_TRUE(IsVisible("savesControls"));
+    EXPECT_TRUE(IsVisible("scriptsControls"));
+    EXPECT_EQ(Controller().Core->Packages.size(), 1U);
+    Close();
+
+    EXPECT_EQ(Saved().PatchLocation, "");
+    EXPECT_THAT(Saved().List.Packages, testing::ElementsAre(SavedPackage{"gone.k3", true}));
 }
 
 FOR_EDITIONS(Starting, GameType::KV5);

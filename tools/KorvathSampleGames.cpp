@@ -2,6 +2,7 @@
 #include "ModInstallerDataCore/game/Edition.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "tools/samples/SampleGame.h"
+#include "tools/samples/videos/SampleVideos.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,12 +12,13 @@
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
+    const bool withVideos = !arguments.removeOne("--no-videos");
     if (arguments.size() != 3)
     {
-        std::cerr << "Usage: KorvathSampleGames GAMES PROGRAM_FOLDER\n"
+        std::cerr << "Usage: KorvathSampleGames [--no-videos] GAMES PROGRAM_FOLDER\n"
                      "Makes seven small games and a Wine prefix in GAMES, and makes them known to the Mod Installer\n"
-                     "in PROGRAM_FOLDER, with sample mods. Nothing that exists is overwritten.\n";
+                     "in PROGRAM_FOLDER, with sample mods and background videos. Nothing that exists is overwritten.\n";
         return 2;
     }
     const QString games = QDir(arguments[1]).absolutePath();
@@ -26,7 +28,12 @@ int main(int argc, char** argv)
         ModInstallerDataCore::Helpers::UseProgramFolder(program + '/');
         for (const Edition& edition : Edition::All())
         {
-            SampleGames::MakeGame(SampleGames::StandardContents(edition.Game), games, program);
+            auto contents = SampleGames::StandardContents(edition.Game);
+            if (withVideos && !SampleGames::IsMade(edition.Game, games, program))
+                SampleGames::AddMenuVideos(contents);
+            SampleGames::MakeGame(contents, games, program);
+            if (withVideos)
+                SampleGames::MakeVideoPack(edition.Game, program);
             SampleGames::MakeSavegames(edition.Game, games);
             SampleGames::MakeSampleMods(edition.Game, program);
         }

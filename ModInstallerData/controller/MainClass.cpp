@@ -89,7 +89,9 @@ QCoro::Task<> MainClass::InitWindow(QQuickItem* wikiList)
     {
         WikiLoadPages(wikiList);
         co_await LoadPackages(false);
+        LoadingTextsLoad();
         co_await Updater(true);
+        StartHandler(RandomBackgroundVideo());
     }
     if (ScriptsOnlyMode)
         co_await LoadPackages(false);

@@ -429,13 +429,12 @@ public:
     void EasterEggSnow(QQuickItem* snow);
     /// When the box holds the installation's trigger: starts the countdown, or sets it back.
     QCoro::Task<> EasterEggLost(QQuickItem* searchBox);
+    /// Shows the running countdown, and ends the process when it has run out.
+    void EasterEggLost_Tick();
 
     std::shared_ptr<SnowViewModel> Snow;
 
 private:
-    /// Ends the process when the countdown has run out.
-    void EasterEggLost_Tick();
-
     std::optional<Clock::Time> countdownStart;
     QTimer countdownTimer;
 

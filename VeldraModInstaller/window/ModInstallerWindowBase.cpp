@@ -16,6 +16,7 @@ ModInstallerWindowBase::ModInstallerWindowBase(GameType game, const Arguments& c
     CentreOnScreen({1600, 900});
 
     mainClass = std::make_unique<MainClass>(game, ControlsForController(), dialog.Delegates(), commandLine);
+    dialog.NextWaitingText = [this](const QString& current) { return mainClass->LoadingTextSelect(current); };
 
     ConnectWindowButtons();
     ConnectFirstRunPanel();
@@ -83,6 +84,7 @@ QCoro::Task<> ModInstallerWindowBase::StartController()
 {
     PostInit();
     co_await mainClass->InitWindow(Slot("wic"));
+    mainClass->EasterEggSnow(Slot("snow"));
     started = true;
 }
 

@@ -14,6 +14,11 @@ namespace SampleGames
 {
 namespace
 {
+QString ListPath(const QString& programFolder)
+{
+    return AsFolder(programFolder) + "bin/GameFiles.xml";
+}
+
 void WriteGame(const GameContents& contents, const GameFolder& folder)
 {
     for (const auto& [path, bytes] : contents.Binaries.asKeyValueRange())
@@ -62,15 +67,21 @@ GameLocation::GameLocation(GameType game, const QString& gamesFolder) : Game(gam
     Executable = below(edition.RelativeExe());
 }
 
+bool IsMade(GameType game, const QString& gamesFolder, const QString& programFolder)
+{
+    return Platform::FolderExists(GameLocation(game, gamesFolder).Root) &&
+           GameFiles::Load(ListPath(programFolder)).Find(Edition::Of(game));
+}
+
 GameLocation MakeGame(const GameContents& contents, const QString& gamesFolder, const QString& programFolder)
 {
     const Edition& edition = Edition::Of(contents.Game);
     GameLocation location(contents.Game, gamesFolder);
-    const QString listPath = AsFolder(programFolder) + "bin/GameFiles.xml";
+    if (IsMade(contents.Game, gamesFolder, programFolder))
+        return location;
+    const QString listPath = ListPath(programFolder);
     GameFiles list = GameFiles::Load(listPath);
     const bool exists = Platform::FolderExists(location.Root);
-    if (exists && list.Find(edition))
-        return location;
 
     // A game that exists may have mods in it by now, so the checksums always come from a fresh copy.
     const QString fresh = location.Root.chopped(1) + ".new";

@@ -61,6 +61,8 @@ struct GameLocation
 /// Writes the game, unless its root exists, and makes it known in the program folder's "bin/GameFiles.xml", unless
 /// the edition is listed there.
 GameLocation MakeGame(const GameContents& contents, const QString& gamesFolder, const QString& programFolder);
+/// Whether `MakeGame` has nothing left to do.
+bool IsMade(GameType game, const QString& gamesFolder, const QString& programFolder);
 
 /// Makes "prefix" in the folder of games, a Wine prefix that leads to all seven roots there, and returns its path.
 /// Its Steam library holds them all; the Covlink launcher, which is asked first, knows all but KV2. Files that exist

@@ -10,8 +10,6 @@ constexpr QRgb Blank = 0xFE000000;
 
 BinkPlayer::BinkPlayer(Screen screen, std::chrono::seconds pause) : screen(std::move(screen)), pause(pause)
 {
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.callOnTimeout([this] { Update(); });
 }
 
 BinkPlayer::~BinkPlayer()
@@ -22,13 +20,13 @@ BinkPlayer::~BinkPlayer()
 void BinkPlayer::Start(QByteArray video)
 {
     thread = std::jthread(&BinkPlayer::DecodeFrames, this, std::move(video));
-    timer.start(PollInterval);
+    timer.Start(screen, PollInterval, [this] { Update(); });
 }
 
 void BinkPlayer::Update()
 {
     if (HasFailed())
-        timer.stop();
+        timer.Stop();
     if (state != State::FrameReady)
         return;
     // The first frame takes the picture's place even while nobody watches.

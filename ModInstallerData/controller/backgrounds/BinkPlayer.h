@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ModInstallerData/controller/backgrounds/Screen.h"
+#include "ModInstallerData/controller/backgrounds/AnimationTimer.h"
 #include "ModInstallerData/controller/backgrounds/VideoDecoder.h"
 
 #include <QImage>
-#include <QTimer>
 
 #include <atomic>
 #include <thread>
@@ -48,6 +47,6 @@ private:
     qint64 framesShown = 0;
     Clock::Time pauseEnd;
     std::atomic<State> state = State::Decoding;
-    QTimer timer;
+    AnimationTimer timer;
     std::jthread thread;
 };

@@ -1,50 +1,24 @@
 #include "ModInstallerData/controller/backgrounds/VideoDecoder.h"
-#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/formats/FFmpeg.h"
 
 #include <QBuffer>
 #include <QImage>
 
 extern "C"
 {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/pixdesc.h>
-#include <libswscale/swscale.h>
 }
 
 namespace
 {
+using FFmpeg::Check;
+using FFmpeg::Owned;
+
 /// Containers that hold their own data. A playlist would name other files or addresses to be opened.
 constexpr char Containers[] = "bink,matroska,mov,avi,ogg,asf,mpeg,flv";
 constexpr int MostPixels = 4096 * 2304;
 constexpr int ReadBufferSize = 64 * 1024;
 constexpr AVRational UsualFrameRate{30, 1};
-
-struct Release
-{
-    void operator()(AVFormatContext* container) const { avformat_close_input(&container); }
-    void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-    void operator()(SwsContext* converter) const { sws_freeContext(converter); }
-    void operator()(AVIOContext* input) const
-    {
-        av_free(input->buffer);
-        avio_context_free(&input);
-    }
-};
-
-template <typename Handle>
-using Owned = std::unique_ptr<Handle, Release>;
-
-int Check(int result, const char* action)
-{
-    if (result >= 0)
-        return result;
-    char reason[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(result, reason, sizeof reason);
-    throw FormatError(QString("Can't %1 the video: %2").arg(action, reason));
-}
 
 int ReadBuffer(void* buffer, uint8_t* target, int size)
 {

@@ -41,9 +41,7 @@ SnowViewModel::SnowViewModel(Screen screen, int flakeCount, std::vector<Ledge> l
     InitFlakes();
     ClearFlakes();
     this->screen.Show(bitmap);
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.callOnTimeout([this] { Update(); });
-    timer.start(StepInterval);
+    timer.Start(this->screen, StepInterval, [this] { Update(); });
 }
 
 void SnowViewModel::Update()

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ModInstallerData/controller/backgrounds/Screen.h"
+#include "ModInstallerData/controller/backgrounds/AnimationTimer.h"
 
 #include <QImage>
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <vector>
 
@@ -65,5 +64,5 @@ private:
     std::vector<Flake> flakes;
     QRandomGenerator random{QRandomGenerator::global()->generate()};
     Clock::Time nextClearing;
-    QTimer timer;
+    AnimationTimer timer;
 };

@@ -139,6 +139,7 @@ QCoro::Task<> MainClass::SearchPackages(QQuickItem* textBox)
 
     SearchText = text;
     UpdateList();
+    co_await EasterEggLost(textBox);
 }
 
 void MainClass::ShowConflictingPackages(bool onlyButton)

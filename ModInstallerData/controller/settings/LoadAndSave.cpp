@@ -79,6 +79,7 @@ void MainClass::ReadSettingsFile(bool keepScale)
         settings.ScaleLinux = ScaleLinux;
     }
     static_cast<Preferences&>(*this) = settings;
+    RandomBackground();
     Core->PatchFile = settings.PatchLocation;
     Core->PatchFileLinux = settings.PatchLocationLinux;
     savedList = std::move(settings.List);

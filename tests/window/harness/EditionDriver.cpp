@@ -7,11 +7,15 @@
 
 EditionDriver::EditionDriver(GameType edition) : Game(edition)
 {
+    MainClass::TimeSource = Time.Source();
     Game.AddPrefix();
     Platform::CopyFileOver(KORVATH_MAIN_DATA_FILE, ModInstallerDataCore::Helpers::MainDataFilePath());
 }
 
-EditionDriver::~EditionDriver() = default;
+EditionDriver::~EditionDriver()
+{
+    MainClass::TimeSource = {};
+}
 
 void EditionDriver::Open(const QStringList& arguments)
 {

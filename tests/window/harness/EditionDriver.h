@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeldraModInstaller/window/ModInstallerWindowBase.h"
+#include "tests/support/TestClock.h"
 #include "tests/support/TestGame.h"
 #include "tests/window/harness/WindowDriver.h"
 
@@ -35,6 +36,8 @@ public:
     MainClass& Controller() const { return *Window->mainClass; }
 
     TestGame Game;
+    /// What the video, the snow and the countdown go by.
+    TestClock Time;
     std::unique_ptr<ModInstallerWindowBase> Window;
 
 private:

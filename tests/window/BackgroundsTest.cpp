@@ -1,0 +1,225 @@
+#include "ModInstallerData/controller/backgrounds/BinkPlayer.h"
+#include "ModInstallerData/controller/extras/SnowViewModel.h"
+#include "ModInstallerDataCore/game/Archive.h"
+#include "ModInstallerDataCore/game/GameFolder.h"
+#include "ModInstallerDataCore/game/MenuScene.h"
+#include "ModInstallerDataCore/game/VideoPack.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/Paths.h"
+#include "UILibrary/items/Picture.h"
+#include "tests/support/TestVideo.h"
+#include "tests/window/harness/EditionTest.h"
+
+#include <QPainter>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+class Backgrounds : public EditionTest
+{
+protected:
+    QString SettingsFile() const { return edition.SettingsName() + ".xml"; }
+
+    void StartWith(int backgroundImage, const QString& further = {})
+    {
+        const QString settings = "<Settings><BackgroundImage>%1</BackgroundImage>%2<ZipPairs/></Settings>";
+        Game.Program.Write(SettingsFile(), settings.arg(backgroundImage).arg(further).toUtf8());
+        Start();
+    }
+
+    void AddVideo(int position, const QByteArray& video) const
+    {
+        const MenuScene& scene = scenes[position];
+        if (scene.PackIndex)
+        {
+            Game.Program.Write(VideoPack::NameOf(edition).replace('\\', '/'),
+                               VideoPack::Serialize(QByteArrayList(*scene.PackIndex) << video));
+            return;
+        }
+        const QString index = GameFolder(edition, Game.Location.Root).Archive(scene.Archive);
+        Platform::CreateFolder(Platform::FolderOf(index));
+        CreateArchive(edition, index, {{scene.GamePath, video}});
+    }
+
+    QString ShownPicture() const { return ':' + Item("backgroundImage")->property("source").toUrl().path(); }
+
+    QImage Painted(const QString& name) const
+    {
+        QImage image(Item(name)->size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        qobject_cast<Picture*>(Item(name))->paint(&painter);
+        return image;
+    }
+
+    int ShownFrame() const { return TestVideo::NumberOf(Painted("backgroundImage").pixel(100, 100)); }
+
+    void AwaitVideo() const
+    {
+        const auto& player = Controller().VideoPlayer;
+        Await("the video", [&] { return player && (player->FramesShown() > 0 || player->HasFailed()); });
+    }
+
+    /// A minute later, which is longer than any pause.
+    int NextFrame()
+    {
+        Await("the decoder", [&] { return !Controller().VideoPlayer->IsDecoding(); });
+        Time.Now += 1min;
+        Controller().VideoPlayer->Update();
+        return ShownFrame();
+    }
+
+    const Edition& edition = Edition::Of(GetParam());
+    const std::vector<MenuScene> scenes = MenuScene::AllOf(GetParam());
+};
+
+using BackgroundRules = Backgrounds;
+} // namespace
+
+TEST_P(Backgrounds, AVideoOfTheGameTakesThePicturesPlaceAndLoops)
+{
+    for (const MenuScene& scene : scenes)
+        EXPECT_TRUE(scene.Picture.isEmpty() || QFile::exists(scene.Picture)) << scene.Picture.toStdString();
+    AddVideo(0, TestVideo::Make(3));
+    StartWith(-7);
+    AwaitVideo();
+    EXPECT_EQ(ShownFrame(), 0);
+
+    Time.Now += 1s;
+    Await("the timer to bring the second frame", [&] { return ShownFrame() == 1; });
+    EXPECT_EQ(NextFrame(), 2);
+    EXPECT_EQ(NextFrame(), 0);
+    Controller().LoadSettings(true);
+    EXPECT_EQ(ShownFrame(), 0);
+}
+
+TEST_P(Backgrounds, SnowLiesOnTheLedgeAtChristmas)
+{
+    Time.Today = {2024, 12, 24};
+    Game.AddSampleMods();
+    Start();
+    ASSERT_TRUE(Controller().Snow);
+    for (int step = 0; step < 6000; ++step)
+        Controller().Snow->MoveFlakes();
+    Await("snow on the ledge", [&] {
+        const QImage snow = Painted("snow");
+        int white = 0;
+        for (int y = 0; y < 110; ++y)
+            white += qGray(snow.pixel(300, y)) > 200;
+        return white > 10;
+    });
+    Screenshot("snow");
+}
+
+FOR_EVERY_EDITION(Backgrounds);
+
+TEST_P(BackgroundRules, ThePictureMovesOnWithEveryStartUnlessItIsFixed)
+{
+    StartWith(14);
+    EXPECT_EQ(ShownPicture(), scenes[14].Picture);
+    EXPECT_FALSE(Controller().Snow);
+    for (const int position : {0, 1})
+    {
+        Close();
+        Start();
+        EXPECT_EQ(ShownPicture(), scenes[position].Picture);
+    }
+
+    StartWith(102);
+    EXPECT_EQ(ShownPicture(), scenes[2].Picture);
+    Close();
+    EXPECT_THAT(Game.Program.Read(SettingsFile()), HasText("<BackgroundImage>102<"));
+}
+
+TEST_P(BackgroundRules, VideoAndSnowRestInAnInactiveWindowAndBehindALoadingDialog)
+{
+    AddVideo(10, TestVideo::Make(8));
+    StartWith(110, "<SnowEE>3000</SnowEE>");
+    AwaitVideo();
+    const auto expectRest = [&] {
+        const int frame = ShownFrame();
+        const QImage snow = Controller().Snow->Bitmap().copy();
+        Controller().Snow->Update();
+        EXPECT_EQ(NextFrame(), frame);
+        EXPECT_EQ(Controller().Snow->Bitmap(), snow);
+    };
+
+    QWindow other;
+    other.show();
+    other.requestActivate();
+    Await("another window to be active", [&] { return !Window->isActive(); });
+    expectRest();
+    Window->requestActivate();
+    Await("the video to go on", [&] { return ShownFrame() == 1; });
+
+    Controller().ShowLoading(Text::ErrorTitle, Text::Ok);
+    Await("the loading dialog", [] { return MainClass::LoadingDialogOpen.load(); });
+    expectRest();
+    Controller().HideDialog();
+    Await("the video to go on", [&] { return ShownFrame() == 2; });
+}
+
+TEST_P(BackgroundRules, ThePictureStaysWhenTheVideoIsUnwantedOrCutOff)
+{
+    AddVideo(0, TestVideo::Make(3));
+    StartWith(0, "<UseBgVideo>false</UseBgVideo>");
+    QCoro::waitFor(Controller().RandomBackgroundVideo());
+    EXPECT_FALSE(Controller().VideoPlayer);
+    const QImage picture = Painted("backgroundImage");
+
+    AddVideo(0, TestVideo::Make(3).left(300));
+    StartWith(0);
+    AwaitVideo();
+    EXPECT_EQ(Painted("backgroundImage"), picture);
+    EXPECT_THAT(Game.Program.Log(), HasText(" the video: "));
+}
+
+TEST_P(BackgroundRules, TheLoadingDialogGoesThroughTheEditionsTexts)
+{
+    Start();
+    Controller().ShowLoading(Text::ErrorTitle, Text::Ok);
+    Await("the loading dialog", [] { return MainClass::LoadingDialogOpen.load(); });
+    Window->dialog.dispatcherTimer2_Tick();
+    EXPECT_THAT(Platform::ReadFile(KORVATH_SOURCE_DIR "/data/config.xml"),
+                HasText("<LoadingText>" + TextOf("dialog_desc") + '<'));
+    QCoro::waitFor(Controller().HideDialog());
+}
+
+TEST_P(BackgroundRules, TheCountdownStartsOnItsTriggerIsSetBackAndEndsTheProcess)
+{
+    const QString trigger = "mind the lights";
+    Game.Program.Write("bin/Installation.xml",
+                       "<Installation><CountdownTrigger>" + trigger.toUtf8() + "</CountdownTrigger></Installation>");
+    const auto awaitHeader = [&](const QString& text) {
+        Await("the header " + text, [&] { return TextOf("langEntryHeader") == text; });
+    };
+    Start();
+    Click("search_input");
+    Type(trigger);
+    Await("the greeting", [&] { return TextOf("dialog_header").toLower() == "easter egg"; });
+    Click("button_ok");
+    awaitHeader("108 00");
+    AwaitIdle();
+
+    Time.Now += 6460s;
+    awaitHeader("000 50");
+    EXPECT_TRUE(Window->flags().testFlag(Qt::WindowStaysOnTopHint));
+    Screenshot("countdown");
+
+    Click("search_input");
+    Type(trigger);
+    awaitHeader("108 00");
+    EXPECT_FALSE(Window->dialog.IsOpen());
+    EXPECT_FALSE(Window->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_NE(TextOf("search_input"), trigger);
+
+    // The forked process has none of the window's threads, so it runs no event loop.
+    const auto runOut = [&] {
+        Time.Now += 6515s;
+        Controller().EasterEggLost_Tick();
+    };
+    EXPECT_EXIT(runOut(), testing::ExitedWithCode(255), "");
+}
+
+FOR_EDITIONS(BackgroundRules, GameType::KV5);

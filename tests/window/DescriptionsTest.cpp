@@ -1,0 +1,171 @@
+#include "ModInstallerDataCore/CoreClass.h"
+#include "ModInstallerDataCore/formats/Helpers.h"
+#include "UILibrary/html/HtmlPanel.h"
+#include "UILibrary/html/HtmlPictures.h"
+#include "tests/window/harness/EditionTest.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using SampleGames::PackageBuilder;
+
+namespace
+{
+QByteArray Png(Qt::GlobalColor color)
+{
+    QImage image(160, 90, QImage::Format_RGB32);
+    image.fill(color);
+    QBuffer bytes;
+    image.save(&bytes, "png");
+    return bytes.data();
+}
+
+class DescriptionView : public EditionTest
+{
+protected:
+    HtmlPanel& View() const
+    {
+        QQuickItem* control = Item("packageDescription");
+        auto* view = qobject_cast<HtmlPanel*>(control);
+        return view ? *view : *control->findChild<HtmlPanel*>();
+    }
+
+    void Show(const QString& list, const QString& caption) const
+    {
+        Hover(Row(list, caption));
+        Await("the page " + caption,
+              [&] { return View().Text().contains('>' + caption + "</div>") && !View().IsLoadingPictures(); });
+    }
+
+    void ClickLink(const QString& partOfAddress) const
+    {
+        for (int y = 0; y < View().height(); y += 5)
+        {
+            for (int x = 0; x < View().width(); x += 15)
+            {
+                if (const auto link = View().LinkAt(QPointF(x, y)); link && link->Address.contains(partOfAddress))
+                    return QTest::mouseClick(Window.get(), Qt::LeftButton, {}, View().mapToScene(QPointF(x, y)).toPoint());
+            }
+        }
+        FAIL() << "There is no link to " << partOfAddress.toStdString();
+    }
+
+    int PixelsOf(Qt::GlobalColor color) const
+    {
+        const QImage shot = Window->grabWindow().convertedTo(QImage::Format_RGB32);
+        const auto* pixels = reinterpret_cast<const QRgb*>(shot.constBits());
+        return static_cast<int>(std::count(pixels, pixels + shot.width() * shot.height(), QColor(color).rgb()));
+    }
+};
+
+using DescriptionRules = DescriptionView;
+} // namespace
+
+TEST_P(DescriptionView, AHeaderPictureOpensAtFullSize)
+{
+    Game.AddPackage("Sky.k3", PackageBuilder("Sky").HeaderPicture("After", "after.png", Png(Qt::green)));
+    Start();
+    Show("ic", "Sky");
+    const int small = PixelsOf(Qt::green);
+    EXPECT_GT(small, 300 * 170);
+
+    ClickLink("tmp");
+    Await("the viewer", [&] { return IsVisible("headerPictureViewer") && PixelsOf(Qt::green) > 2 * small; });
+    Click("headerPictureViewerBg");
+    EXPECT_FALSE(IsVisible("headerPictureViewer"));
+}
+
+TEST_P(DescriptionView, EveryWikiPageIsShownAndScrollsToItsEnd)
+{
+    Game.AddSampleMods();
+    Start();
+    Click("expandButton");
+    Click("wikiButton");
+    int number = 0;
+    for (const QString& title : Captions("wic"))
+    {
+        Show("wic", title);
+        EXPECT_THAT(View().Text(), testing::Not(HasText("[credits]")));
+        EXPECT_EQ(View().ContentY(), 0);
+        Screenshot(QString("wiki-%1").arg(++number));
+
+        const QPointF middle = Bounds("packageDescription").center();
+        QWheelEvent wheel(middle, middle, {}, {0, -12000}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(Window.get(), &wheel);
+        EXPECT_EQ(View().ContentY(), std::max(0.0, View().ContentHeight() - View().height()));
+    }
+    EXPECT_THAT(View().Text(), HasText(ModInstallerDataCore::Helpers::ProgramVersion));
+}
+
+FOR_EVERY_EDITION(DescriptionView);
+
+TEST_P(DescriptionRules, OnlyWebAndMailAddressesAreOpened)
+{
+    const QStringList addresses = {"file:///etc/passwd", "https://a.test/?b&c", "/bin/sh",       "steam://run/1",
+                                   "mailto:a@b.test",    "run.exe",             "HTTP://d.test/"};
+    QString description;
+    for (const QString& address : addresses)
+        description += "[url=" + address + "]A link to click[/url]\n";
+    Game.AddPackage("Links.k3", PackageBuilder("Links").Set("Description", description));
+    Start();
+    QStringList opened;
+    ModInstallerDataCore::Helpers::SetDesktopHooks({.OpenAddress = [&](const QString& address) { opened << address; }});
+
+    Show("ic", "Links");
+    for (const QString& address : addresses)
+        ClickLink(address);
+    ModInstallerDataCore::Helpers::SetDesktopHooks({});
+    EXPECT_THAT(opened, testing::ElementsAre("https://a.test/?b&c", "mailto:a@b.test", "HTTP://d.test/"));
+}
+
+TEST_P(DescriptionRules, NoPictureOutsideTheTempFolderIsLoaded)
+{
+    const QString outside = Game.Program.Write("private.png", Png(Qt::magenta));
+    Game.AddPackage("Spy.k3", PackageBuilder("Spy")
+                                  .Set("HeaderPicture1", outside)
+                                  .Set("Description", "[img]" + outside + "[/img] [img]own.png[/img] [img]bad.png[/img]")
+                                  .Entry("own.png", Png(Qt::green))
+                                  .Entry("bad.png", "no picture"));
+    Start();
+    Show("ic", "Spy");
+    ClickLink(outside);
+    Await("the refusal", [&] { return Game.Program.Log().contains("Picture " + outside + " was not found!"); });
+    EXPECT_EQ(PixelsOf(Qt::magenta), 0);
+    EXPECT_EQ(PixelsOf(Qt::green), 160 * 90);
+    Screenshot("missing-pictures");
+
+    const QString temp = Controller().TempFolder;
+    ASSERT_TRUE(QFile::link(outside, temp + "link"));
+    for (const QString& path : {temp + "link", temp + "../../../../../../../../../.." + outside})
+        EXPECT_TRUE(LoadPicture(path, temp).isNull()) << path.toStdString();
+}
+
+TEST_P(DescriptionRules, OnlyTheLastHoveredPackageIsDescribedAndItsLinkSelectsWhatItNeeds)
+{
+    Game.AddPackage("Base [HD].k3", PackageBuilder("Base"));
+    Game.AddPackage("Addon.k3", PackageBuilder("Addon").Dependency("and", {"Base [HD].k3"}));
+    Start();
+    QStringList pages;
+    const QObject listener;
+    QObject::connect(&View(), &HtmlPanel::textChanged, &listener, [&] { pages << View().Text(); });
+    Controller().BuildPackageDescription("1");
+    QCoro::waitFor(Controller().BuildPackageDescription("0"));
+    EXPECT_THAT(pages, testing::ElementsAre(HasText(">Addon</div>")));
+    Screenshot("dependencies");
+
+    ClickLink("select_deps");
+    Confirm(Text::SelectDependenciesTitle);
+    Await("the selection", [&] { return Controller().Core->Packages[1]->Include; });
+}
+
+TEST_P(DescriptionRules, APackageThatHasBecomeUnreadableSaysSo)
+{
+    const QString path = Game.AddPackage("Sky.k3", PackageBuilder("Sky").HeaderPicture("", "a.png", Png(Qt::green)));
+    Start();
+    Controller().Idle = false;
+    QFile::remove(path);
+    Hover(Row("ic", "Sky"));
+    EXPECT_EQ(Confirm(Text::ErrorTitle), Languages::GetString(Text::DescriptionFailed));
+}
+
+FOR_EDITIONS(DescriptionRules, GameType::KV5);

@@ -19,7 +19,7 @@ QString Section(const QString& title, const QStringList& items)
 {
     if (items.isEmpty())
         return {};
-    return "[header]" + title + "[/header][list]\n[*]" + items.join("\n[*]") + "[/list]";
+    return "[size=2][b]" + title + "[/b][/size][list]\n[*]" + items.join("\n[*]") + "[/list]";
 }
 
 QStringList Translators(const std::vector<LanguageClass>& languages)

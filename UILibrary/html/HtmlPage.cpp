@@ -26,6 +26,7 @@ constexpr char DefaultStyles[] = R"(
     ol { list-style-type: decimal }
     li { display: list-item }
     table { display: table; border-spacing: 2px }
+    table.bdr { margin: 0.5em 0 0.8em }
     tbody { display: table-row-group }
     tr { display: table-row }
     td, th { display: table-cell; vertical-align: middle }
@@ -134,6 +135,9 @@ litehtml::element::ptr HtmlPage::create_element(const char* tag, const litehtml:
 
 void HtmlPage::get_image_size(const char* source, const char*, litehtml::size& size)
 {
+    // litehtml also asks for the marker picture of a numbered list, which has none.
+    if (!*source)
+        return;
     const QImage& image = pictures.Request(source).Image;
     const QSize natural = image.isNull() ? StandInSize : image.size();
     size.width = natural.width();

@@ -100,8 +100,9 @@ KORVATH_BENCHMARK(VideoFrames, 1)
         const Allocations after = Allocations::SoFar();
         Bench::Require(stage.Frames > Frames, "the video plays");
         Bench::AtMost("120 video frames allocate", after.Own - before.Own, 0, "blocks");
-        const double bytesRead = 1.0 * MenuVideo().size() * Frames / LoopFrames;
-        Bench::AtMost("FFmpeg allocates for each byte of video", (after.LibraryBytes - before.LibraryBytes) / bytesRead, 4, "bytes");
+        // It allocates every packet that it reads, but must reuse its pictures.
+        const double kibPerFrame = (after.LibraryBytes - before.LibraryBytes) / 1024.0 / Frames;
+        Bench::AtMost("FFmpeg's packets for a frame of 5,625 KiB", kibPerFrame, 5625 / 10, "KiB");
 
         const int shown = stage.Frames;
         stage.Now += 1s;

@@ -197,6 +197,7 @@ TEST_P(BackgroundRules, TheCountdownStartsOnItsTriggerIsSetBackAndEndsTheProcess
     Start();
     Click("search_input");
     Type(trigger);
+    EXPECT_EQ(TextOf("search_input"), trigger);
     Await("the greeting", [&] { return TextOf("dialog_header").toLower() == "easter egg"; });
     Click("button_ok");
     awaitHeader("108 00");

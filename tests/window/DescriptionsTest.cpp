@@ -85,7 +85,7 @@ TEST_P(DescriptionView, EveryWikiPageIsShownAndScrollsToItsEnd)
     for (const QString& title : Captions("wic"))
     {
         Show("wic", title);
-        EXPECT_THAT(View().Text(), testing::Not(HasText("[credits]")));
+        EXPECT_THAT(View().Text(), testing::Not(HasText("[")));
         EXPECT_EQ(View().ContentY(), 0);
         Screenshot(QString("wiki-%1").arg(++number));
 
@@ -145,6 +145,7 @@ TEST_P(DescriptionRules, OnlyTheLastHoveredPackageIsDescribedAndItsLinkSelectsWh
     Game.AddPackage("Base [HD].k3", PackageBuilder("Base"));
     Game.AddPackage("Addon.k3", PackageBuilder("Addon").Dependency("and", {"Base [HD].k3"}));
     Start();
+    Hover("packageDescription");
     QStringList pages;
     const QObject listener;
     QObject::connect(&View(), &HtmlPanel::textChanged, &listener, [&] { pages << View().Text(); });

@@ -87,7 +87,7 @@ QImage LivingPicture::MistBank()
             for (int x = 0; x < noise.width(); ++x)
             {
                 QColor patch = light;
-                patch.setAlphaF(static_cast<float>(band * std::pow(random.bounded(1.0), 3) * 0.4 / std::sqrt(cells)));
+                patch.setAlphaF(static_cast<float>(band * std::pow(random.bounded(1.0), 3) * 0.85 / std::sqrt(cells)));
                 noise.setPixelColor(x, y, patch);
             }
         }

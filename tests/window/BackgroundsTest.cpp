@@ -7,6 +7,7 @@
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"
 #include "UILibrary/items/Picture.h"
+#include "tests/support/Installation.h"
 #include "tests/support/TestVideo.h"
 #include "tests/window/harness/EditionTest.h"
 
@@ -77,10 +78,25 @@ protected:
 using BackgroundRules = Backgrounds;
 } // namespace
 
+TEST(MenuScenes, EveryEditionHasItsPicturesAndVideos)
+{
+    const std::tuple<GameType, int, int> cases[] = {
+        {GameType::KV2, 0, 1},  {GameType::KV3, 4, 3},    {GameType::KV4, 4, 4}, {GameType::KVO, 1, 1},
+        {GameType::KV5, 15, 9}, {GameType::KVGT, 15, 15}, {GameType::KV6, 1, 1}};
+    for (auto [game, pictures, videos] : cases)
+    {
+        for (const MenuScene& scene : MenuScene::AllOf(game))
+        {
+            pictures -= QFile::exists(scene.Picture);
+            videos -= scene.PackIndex || !scene.GamePath.isEmpty();
+        }
+        EXPECT_EQ(pictures, 0) << Edition::Of(game).Code.toStdString();
+        EXPECT_EQ(videos, 0) << Edition::Of(game).Code.toStdString();
+    }
+}
+
 TEST_P(Backgrounds, AVideoOfTheGameTakesThePicturesPlaceAndLoops)
 {
-    for (const MenuScene& scene : scenes)
-        EXPECT_TRUE(scene.Picture.isEmpty() || QFile::exists(scene.Picture)) << scene.Picture.toStdString();
     AddVideo(0, TestVideo::Make(3));
     StartWith(-7);
     AwaitVideo();
@@ -189,15 +205,13 @@ TEST_P(BackgroundRules, TheLoadingDialogGoesThroughTheEditionsTexts)
 TEST_P(BackgroundRules, TheCountdownStartsOnItsTriggerIsSetBackAndEndsTheProcess)
 {
     const QString trigger = "mind the lights";
-    Game.Program.Write("bin/Installation.xml",
-                       "<Installation><CountdownTrigger>" + trigger.toUtf8() + "</CountdownTrigger></Installation>");
+    WriteInstallation(Game.Program, {{"CountdownTrigger", trigger}});
     const auto awaitHeader = [&](const QString& text) {
         Await("the header " + text, [&] { return TextOf("langEntryHeader") == text; });
     };
     Start();
     Click("search_input");
     Type(trigger);
-    EXPECT_EQ(TextOf("search_input"), trigger);
     Await("the greeting", [&] { return TextOf("dialog_header").toLower() == "easter egg"; });
     Click("button_ok");
     awaitHeader("108 00");

@@ -44,7 +44,8 @@ protected:
             for (int x = 0; x < View().width(); x += 15)
             {
                 if (const auto link = View().LinkAt(QPointF(x, y)); link && link->Address.contains(partOfAddress))
-                    return QTest::mouseClick(Window.get(), Qt::LeftButton, {}, View().mapToScene(QPointF(x, y)).toPoint());
+                    return QTest::mouseClick(Window.get(), Qt::LeftButton, {},
+                                             View().mapToScene(QPointF(x, y)).toPoint());
             }
         }
         FAIL() << "There is no link to " << partOfAddress.toStdString();
@@ -79,8 +80,7 @@ TEST_P(DescriptionView, EveryWikiPageIsShownAndScrollsToItsEnd)
 {
     Game.AddSampleMods();
     Start();
-    Click("expandButton");
-    Click("wikiButton");
+    ClickInMenu("wikiButton");
     int number = 0;
     for (const QString& title : Captions("wic"))
     {
@@ -101,8 +101,9 @@ FOR_EVERY_EDITION(DescriptionView);
 
 TEST_P(DescriptionRules, OnlyWebAndMailAddressesAreOpened)
 {
-    const QStringList addresses = {"file:///etc/passwd", "https://a.test/?b&c", "/bin/sh",       "steam://run/1",
-                                   "mailto:a@b.test",    "run.exe",             "HTTP://d.test/"};
+    const QStringList addresses = {"file:///etc/passwd", "https://a.test/?b&c", "/bin/sh",
+                                   "steam://run/1",      "mailto:a@b.test",     "run.exe",
+                                   "HTTP://d.test/"};
     QString description;
     for (const QString& address : addresses)
         description += "[url=" + address + "]A link to click[/url]\n";
@@ -121,11 +122,12 @@ TEST_P(DescriptionRules, OnlyWebAndMailAddressesAreOpened)
 TEST_P(DescriptionRules, NoPictureOutsideTheTempFolderIsLoaded)
 {
     const QString outside = Game.Program.Write("private.png", Png(Qt::magenta));
-    Game.AddPackage("Spy.k3", PackageBuilder("Spy")
-                                  .Set("HeaderPicture1", outside)
-                                  .Set("Description", "[img]" + outside + "[/img] [img]own.png[/img] [img]bad.png[/img]")
-                                  .Entry("own.png", Png(Qt::green))
-                                  .Entry("bad.png", "no picture"));
+    Game.AddPackage("Spy.k3",
+                    PackageBuilder("Spy")
+                        .Set("HeaderPicture1", outside)
+                        .Set("Description", "[img]" + outside + "[/img] [img]own.png[/img] [img]bad.png[/img]")
+                        .Entry("own.png", Png(Qt::green))
+                        .Entry("bad.png", "no picture"));
     Start();
     Show("ic", "Spy");
     ClickLink(outside);

@@ -3,6 +3,7 @@
 #include "ModInstallerDataCore/game/Edition.h"
 #include "ModInstallerDataCore/game/MenuScene.h"
 #include "ModInstallerDataCore/game/VideoPack.h"
+#include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Parallel.h"
 #include "ModInstallerDataCore/platform/System.h"
@@ -24,16 +25,10 @@ QByteArray VideoOf(const MenuScene& scene, quint32 seed)
         return EncodeVideo(LoopFrames + 1, [](int index) { return BeetleFrame(double(index) / LoopFrames); });
 
     const QImage picture(scene.Picture);
+    if (picture.isNull())
+        throw Error("There is no picture " + scene.Picture);
     const LivingPicture living(picture.scaled(VideoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), seed);
     return EncodeVideo(LoopFrames, [&](int index) { return living.Frame(double(index) / LoopFrames); });
-}
-
-/// A scene whose picture is not built in can have no video.
-std::vector<MenuScene> PaintedScenes(GameType game)
-{
-    std::vector<MenuScene> scenes = MenuScene::AllOf(game);
-    std::erase_if(scenes, [](const MenuScene& scene) { return !scene.Picture.isEmpty() && !QFile::exists(scene.Picture); });
-    return scenes;
 }
 
 std::vector<QByteArray> VideosOf(const std::vector<MenuScene>& scenes)
@@ -47,7 +42,7 @@ std::vector<QByteArray> VideosOf(const std::vector<MenuScene>& scenes)
 
 void AddMenuVideos(GameContents& contents)
 {
-    std::vector<MenuScene> scenes = PaintedScenes(contents.Game);
+    std::vector<MenuScene> scenes = MenuScene::AllOf(contents.Game);
     std::erase_if(scenes, [](const MenuScene& scene) { return scene.Archive.isEmpty(); });
     const std::vector<QByteArray> videos = VideosOf(scenes);
     for (size_t i = 0; i < scenes.size(); ++i)
@@ -57,7 +52,7 @@ void AddMenuVideos(GameContents& contents)
 void MakeVideoPack(GameType game, const QString& programFolder)
 {
     const QString path = AsFolder(programFolder) + VideoPack::NameOf(Edition::Of(game));
-    std::vector<MenuScene> scenes = PaintedScenes(game);
+    std::vector<MenuScene> scenes = MenuScene::AllOf(game);
     std::erase_if(scenes, [](const MenuScene& scene) { return !scene.PackIndex; });
     if (scenes.empty() || Platform::FileExists(path))
         return;

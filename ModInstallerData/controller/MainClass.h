@@ -12,6 +12,7 @@
 #include "ModInstallerData/controller/texts/Languages.h"
 #include "ModInstallerData/controller/window/MainControls.h"
 #include "ModInstallerData/editors/savegames/SavesEntry.h"
+#include "ModInstallerData/editors/values/EditorControls.h"
 #include "ModInstallerDataCore/formats/Arguments.h"
 #include "ModInstallerDataCore/formats/GameType.h"
 
@@ -34,6 +35,8 @@ class SavegameArchive;
 class SettingsWriter;
 class SnowViewModel;
 struct HtmlLink;
+struct OpenEditor;
+enum class EditorKind;
 
 /// The controller behind an edition window. It is a front: each section below has a source file of its own, whose
 /// operations hold the conversation with the user and leave the work to classes that know no window.
@@ -437,6 +440,25 @@ public:
 private:
     std::optional<Clock::Time> countdownStart;
     QTimer countdownTimer;
+    // ---- The weapon, sight and reward editors, one at a time: editors/values/Editors.cpp ----
+
+public:
+    /// Shows the editor's panel and fills its list. After a failure, which it tells of, the panel stays empty.
+    QCoro::Task<> EditorInit(EditorKind kind, EditorControls controls);
+    void EditorSearch(const QString& text);
+    QCoro::Task<> EditorSave();
+    /// Asks, deletes the editor's package and closes the editor. False when the editor stays open.
+    QCoro::Task<bool> EditorDelete();
+    /// Drops what was not saved.
+    void EditorClose();
+    /// Explains the column with this tag; an empty tag empties the label.
+    static void EditorSetColumnDesc(const QString& tag, QQuickItem* helpLabel);
+
+private:
+    QCoro::Task<> LoadEditorRows(std::shared_ptr<OpenEditor> open);
+    void ShowEditorPanel(bool shown);
+
+    std::shared_ptr<OpenEditor> openEditor;
 
     // ---- Worker counts: texts/WorkerSettings.cpp ----
 

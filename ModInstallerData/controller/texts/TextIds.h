@@ -248,6 +248,11 @@ enum class Text : int
     RewardsSaved = 95057,
     DeleteRewardsTitle = 78200,
     DeleteRewardsQuestion = 66423,
+    SightFileMissing = 51601,
+    EditorGameFileDamaged = 51602,
+    EditorPackageDamaged = 51603, // file
+    EditorSaveFailed = 51604,     // file
+    EditorDeleteFailed = 51605,   // file
 
     // Help for the editors' columns
     ColumnWeaponName = 98681,

@@ -1,0 +1,214 @@
+#include "ModInstallerData/editors/values/EditorDefinition.h"
+#include "ModInstallerData/editors/values/GameData.h"
+#include "ModInstallerData/editors/values/ReplaceNodes.h"
+#include "ModInstallerDataCore/formats/StringExtensions.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+using StringExtensions::ByteArrayToHexViaLookup32;
+
+namespace
+{
+const QString RewardDatabasePath = QStringLiteral("databases\\generic\\rewardobject.ndb");
+
+constexpr quint32 RewardObject = 0x59F2984F;
+constexpr quint32 RewardKey = 0x8EDB0295;
+constexpr quint32 RewardName = 0xD91FFFD3;
+constexpr quint32 ValuesObject = 0xA36C1902;
+constexpr quint32 ItemList = 0x20DFC649;
+constexpr quint32 ItemObject = 0xBF298A20;
+constexpr quint32 ItemAmount = 0xE40EE98E;
+constexpr quint32 ItemDescriptor = 0xDCDE079E;
+constexpr quint32 ItemId = 0xBD865AD7;
+
+enum Column
+{
+    Money,
+    RP,
+    Perks,
+    /// The others follow in the order of `RewardItemIds`.
+    FirstMaterial
+};
+
+const QStringList RewardItemIds = {"9D78A1F366072000", "3545A4F366072000", "29E198F366072000",
+                                   "D258A1F366072000", "B38AB6F364072000", "772CB7F364072000",
+                                   "8216B7F364072000", "0603B7F364072000", "2318564A67072000"};
+
+EditorColumn Material(const QString& tag, Text help)
+{
+    return {tag, help, NumberType::Integer, EditorColumn::ReadByRow, ItemAmount, {GameType::KVGT}};
+}
+
+/// In the order of `Column`.
+const EditorColumn RewardColumns[] = {
+    {"money", Text::ColumnMoney, NumberType::Integer, ValuesObject, 0x761E3CE0, {GameType::KV5}},
+    {"rp", Text::ColumnRP, NumberType::Integer, ValuesObject, 0x26DE08AA, {GameType::KV5}},
+    {"perks", Text::ColumnPerks, NumberType::Integer, ValuesObject, 0xBA7A8E9B},
+    Material("itemspring", Text::ColumnItemSpring),
+    Material("itemtitanium", Text::ColumnItemTitanium),
+    Material("itemcarbonfiber", Text::ColumnItemCarbonFiber),
+    Material("itemgear", Text::ColumnItemGear),
+    Material("itemcopper", Text::ColumnItemCopper),
+    Material("itemcomponents", Text::ColumnItemComponents),
+    Material("itemcircuitboard", Text::ColumnItemCircuitBoard),
+    Material("itemducttape", Text::ColumnItemDuctTape),
+    Material("itemethanol", Text::ColumnItemEthanol),
+};
+
+const BinaryObject& RequiredObject(const BinaryObject& parent, quint32 nameHash)
+{
+    if (const BinaryObject* object = FindObject(parent, nameHash))
+        return *object;
+    throw FormatError("A reward has no object " + StringExtensions::HashToHex(nameHash));
+}
+
+QString NameOf(const BinaryObject& reward)
+{
+    return QString::fromUtf8(RequiredField(reward, RewardName).constData());
+}
+
+void EditorSaveRewardItem(MIXElement& list, const QString& amount, const QString& itemId)
+{
+    MIXElement& item = AddObjectNode(list, ItemObject, NodeFlag::AddNode);
+    AddNumberNode(item, ItemAmount, NumberType::Integer, amount);
+    AddFieldNode(item, 0x395CA6DD, "00000000", "BinHex");
+    MIXElement& descriptor = AddObjectNode(item, ItemDescriptor);
+    AddFieldNode(descriptor, ItemId, itemId, "BinHex");
+    AddFieldNode(descriptor, 0xCB3EDEF1, "IItemDescriptor", "String");
+    AddFieldNode(descriptor, 0x57C4D76B, "IItemDescriptor", "ComputeHash32");
+    AddFieldNode(AddObjectNode(item, 0xC246D853), 0x561D06B4, "00000000", "BinHex");
+}
+
+/// A reward of money, RP and perks.
+class RewardEntry : public EditorEntry
+{
+public:
+    explicit RewardEntry(const BinaryObject& reward)
+        : EditorEntry(RewardColumns, ByteArrayToHexViaLookup32(RequiredField(reward, RewardKey)), NameOf(reward),
+                      reward),
+          NameHex(ByteArrayToHexViaLookup32(RequiredField(reward, RewardName)))
+    {
+        RequiredObject(reward, ValuesObject);
+    }
+
+    void WritePackage(MIXElement& replace, GameType) const override
+    {
+        MIXElement& reward = AddKeyedObjectNode(replace, RewardObject, RewardKey, Id);
+        AddFieldNode(reward, RewardName, NameHex);
+        WriteValues(AddObjectNode(reward, ValuesObject));
+    }
+
+private:
+    virtual void WriteValues(MIXElement& values) const
+    {
+        for (const Column column : {Money, RP, Perks})
+            WriteValue(values, column);
+    }
+
+    const QString NameHex;
+};
+
+/// A reward of perks and crafting materials. A package can only replace its list of items as a whole.
+class MaterialRewardEntry : public RewardEntry
+{
+public:
+    explicit MaterialRewardEntry(const BinaryObject& reward) : RewardEntry(reward)
+    {
+        for (const auto& item : RequiredObject(reward, ItemList).Children)
+        {
+            const QString amount = NumberText::FromField(NumberType::Integer, RequiredField(*item, ItemAmount));
+            const QString id = ByteArrayToHexViaLookup32(RequiredField(RequiredObject(*item, ItemDescriptor), ItemId));
+            if (EditorValue* material = FindMaterial(id))
+                material->SetFromGame(amount);
+            else
+                otherItems.push_back({id, amount});
+        }
+    }
+
+    void ReadPackage(const MIXElement& node) override
+    {
+        RewardEntry::ReadPackage(node);
+        const MIXElement* list = FindNode(node, ItemList);
+        if (!list)
+            return;
+        for (const QString& id : RewardItemIds)
+            FindMaterial(id)->SetFromPackage("0");
+        for (const MIXElement* item : list->Elements())
+            if (EditorValue* material = FindMaterial(RequiredNode(*item, ItemId).Value))
+                material->SetFromPackage(NumberOfNode(RequiredNode(*item, ItemAmount), NumberType::Integer));
+    }
+
+private:
+    struct Item
+    {
+        QString Id;
+        QString Amount;
+    };
+
+    EditorValue* FindMaterial(const QString& id)
+    {
+        const qsizetype index = RewardItemIds.indexOf(id);
+        return index < 0 ? nullptr : &Values[FirstMaterial + index];
+    }
+
+    void WriteValues(MIXElement& values) const override
+    {
+        if (Values[Perks].IsChanged())
+            WriteValue(values, Perks);
+
+        const auto materials = std::span(Values).subspan(FirstMaterial);
+        if (std::ranges::none_of(materials, &EditorValue::IsChanged))
+            return;
+        MIXElement& list = AddObjectNode(values, ItemList, NodeFlag::ClearNodeBeforeInsert);
+        for (qsizetype index = 0; index < RewardItemIds.size(); ++index)
+            if (materials[index].Current != u"0")
+                EditorSaveRewardItem(list, materials[index].Current, RewardItemIds[index]);
+        for (const Item& item : otherItems)
+            EditorSaveRewardItem(list, item.Amount, item.Id);
+    }
+
+    /// What the reward hands out besides materials. It has no column, but must outlive the clearing of the list.
+    std::vector<Item> otherItems;
+};
+
+EditorEntries ReadRewards(const GameData& game)
+{
+    const bool hasMaterials = RewardColumns[FirstMaterial].IsShownIn(game.Game);
+    const BinaryObjectFile database = game.Game == GameType::KVGT
+                                          ? game.Read("worlds\\installpkg.fat", RewardDatabasePath)
+                                          : game.ReadOriginal(game.PatchArchive, RewardDatabasePath);
+    EditorEntries rewards;
+    for (const BinaryObject* reward : database.Root.GetDescendantChild(RewardObject))
+    {
+        // So the game marks the rewards that it does not use.
+        if (NameOf(*reward).startsWith(u"zz", Qt::CaseInsensitive))
+            continue;
+        rewards.push_back(hasMaterials ? std::make_unique<MaterialRewardEntry>(*reward)
+                                       : std::make_unique<RewardEntry>(*reward));
+    }
+    return rewards;
+}
+} // namespace
+
+const EditorDefinition& RewardEditor()
+{
+    static const EditorDefinition editor{
+        .LogName = "RewardEditor",
+        .RowNoun = "reward",
+        .SourceName = "rewardobject.ndb",
+        .PackageFile = "Z Rewards My Custom.k3",
+        .PackageName = "Rewards - My Custom",
+        .OnlyOne = "rewards",
+        .GameFile = RewardDatabasePath,
+        .RowObject = RewardObject,
+        .Texts = {Text::RewardEditorTitle, std::nullopt, Text::RewardFileMissing, Text::RewardsSaved,
+                  Text::DeleteRewardsTitle, Text::DeleteRewardsQuestion},
+        .NameTag = "rewardname",
+        .NameHelp = Text::ColumnRewardName,
+        .Columns = RewardColumns,
+        .ReadGame = ReadRewards,
+    };
+    return editor;
+}

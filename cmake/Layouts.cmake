@@ -42,10 +42,15 @@ endfunction()
 
 # The layout of an edition window: the edition's own files, and beside them those of UILibrary/layout, which thereby
 # find the edition's Theme and style classes by name. An edition's file replaces a shared one of the same name.
+# EDITORS adds the editors' blocks, which need style classes that the other editions do not have.
 function(korvath_edition_layout)
     file(GLOB shared CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/UILibrary/layout/*.qml)
     file(GLOB own RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
     list(TRANSFORM own PREPEND ${PROJECT_SOURCE_DIR}/UILibrary/layout/)
     list(REMOVE_ITEM shared ${own})
+    if(EDITORS IN_LIST ARGN)
+        file(GLOB editors CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/UILibrary/layout/editors/*.qml)
+        list(APPEND shared ${editors})
+    endif()
     korvath_layout(${shared})
 endfunction()

@@ -40,6 +40,14 @@ QtObject {
     property var firstRunBar: buttonBar
     property var button_fi_continue: ({})
 
+    property var editorSearchBox: searchBox
+    property var editorList: ({ margin: [30, 140, 30, 90] })
+    // With the margins of 2 above and below a row.
+    property real editorRowHeight: 34
+    property real rewardNameWidth: 1200
+    property real weaponNameWidth: 800
+    property real sightNameWidth: 700
+
     property var profilePath: minimizeButton
     property var savesList: ({ margin: [26, 100, 0, 80], width: 580, horizontal: Place.Left })
     property var langEntryLastSave: ({ margin: [630, 730, 27, 0], vertical: Place.Top })

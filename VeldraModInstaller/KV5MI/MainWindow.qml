@@ -50,6 +50,9 @@ EditionWindow {
         ScriptsControls {}
         WikiControls {}
         EditorChoice {}
+        RewardEditorControls {}
+        WeaponsEditorControls {}
+        SightsEditorControls {}
         SavesControls {}
         PictureViewer {}
     }

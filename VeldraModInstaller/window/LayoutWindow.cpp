@@ -63,7 +63,8 @@ QQuickItem* LayoutWindow::OptionalSlot(const QString& name) const
 
 bool LayoutWindow::IsTyping() const
 {
-    return activeFocusItem() && activeFocusItem()->inherits("QQuickTextInput");
+    const QQuickItem* item = activeFocusItem();
+    return item && item->inherits("QQuickTextInput") && item->parentItem()->objectName() != u"numberCell";
 }
 
 void LayoutWindow::ClearKeyboardFocus()

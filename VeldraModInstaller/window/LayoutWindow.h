@@ -31,7 +31,7 @@ public:
         On(control, "clicked", std::move(handler));
     }
 
-    /// Whether a text box or a number cell takes the keys.
+    /// Whether a text box takes the keys. A number cell leaves Enter and Escape to the shortcuts.
     bool IsTyping() const;
     void ClearKeyboardFocus();
     void BringToFront();

@@ -26,6 +26,7 @@ ModInstallerWindowBase::ModInstallerWindowBase(GameType game, const Arguments& c
     ConnectHelpTexts();
     ConnectWiki();
     ConnectSavegames();
+    ConnectEditors();
 
     const auto keepAspect = [this] { mainClass->ResizeWindow(); };
     // Queued, as the window learns that it is maximised only after its new size.

@@ -5,6 +5,8 @@
 #include "VeldraModInstaller/window/LayoutWindow.h"
 #include "VeldraModInstaller/window/OverlayDialog.h"
 
+struct EditorSlots;
+
 /// The window of any edition: it loads the edition's layout and connects its controls to the controller.
 /// Each section below has a source file of its own.
 class ModInstallerWindowBase : public LayoutWindow
@@ -87,6 +89,20 @@ private:
     void Grid_DragEnter(QDropEvent& drag);
     void Grid_DragLeave();
     void main_Drop(QDropEvent& drop);
+
+    // ---- The editor choice and the three editors: EditorHandlers.cpp ----
+
+    void ConnectEditors();
+    void ConnectEditor(const EditorSlots& editor);
+    void Button_editor_Click();
+    QCoro::Task<> buttonsEditor_Click(QString tag);
+    void SetEditorChosen(bool chosen);
+    void ShowMainView(bool shown);
+    QCoro::Task<> DeleteEditorPackage(const EditorSlots* editor);
+    void ForgetEditor(const EditorSlots& editor);
+
+    /// From the click on a choice until what was chosen is open. No shortcut acts meanwhile.
+    bool editorChosen = false;
 
     // ---- The keyboard: Shortcuts.cpp ----
 

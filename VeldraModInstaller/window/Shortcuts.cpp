@@ -39,7 +39,7 @@ void ModInstallerWindowBase::keyReleaseEvent(QKeyEvent* event)
 
 bool ModInstallerWindowBase::IsEditorShown() const
 {
-    return editorChoiceOpen || weaponEditorOpen || rewardEditorOpen || sightEditorOpen;
+    return editorChoiceOpen || editorChosen || weaponEditorOpen || rewardEditorOpen || sightEditorOpen;
 }
 
 bool ModInstallerWindowBase::IsPanelOpen() const
@@ -57,6 +57,8 @@ void ModInstallerWindowBase::Window_KeyDown(int key, bool typing)
 
 const char* ModInstallerWindowBase::ShortcutTarget(int key) const
 {
+    if (editorChosen)
+        return nullptr;
     const bool firstRun = Ui::IsShown(Slot("firstRunControls"));
     const bool installedView = Ui::IsShown(Slot("mainControlsInstalledPkgs"));
     const bool mainView = !IsPanelOpen() && !firstRun && !installedView;

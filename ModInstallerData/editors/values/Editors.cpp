@@ -31,19 +31,6 @@ Message MessageFor(EditorOpenError::Cause cause, const EditorTexts& texts)
     }
     return {texts.Title, Text::EditorPackageDamaged};
 }
-
-/// Logs a failure and returns false for it.
-bool Attempt(const QString& whatFailed, const std::function<void()>& step)
-try
-{
-    step();
-    return true;
-}
-catch (const Error&)
-{
-    Logging::WriteCaught(whatFailed);
-    return false;
-}
 } // namespace
 
 QCoro::Task<> MainClass::EditorInit(EditorKind kind, EditorControls controls)
@@ -116,7 +103,7 @@ QCoro::Task<> MainClass::EditorSave()
     const EditorDefinition& editor = openEditor->Package.Editor;
     EditorRows& rows = *openEditor->Rows;
     rows.commit();
-    const bool saved = Attempt(editor.LogName + " - Cannot save.", [&] { openEditor->Package.Save(rows.Entries()); });
+    const bool saved = Logging::Attempt(editor.LogName + " - Cannot save.", [&] { openEditor->Package.Save(rows.Entries()); });
     rows.Refresh();
 
     const LangRepl package = {{"file", editor.PackageFile}};
@@ -133,7 +120,7 @@ QCoro::Task<bool> MainClass::EditorDelete()
     if (!confirmed)
         co_return false;
 
-    if (Attempt(editor.LogName + " - Cannot delete.", [&] { Platform::RemoveFile(path); }))
+    if (Logging::Attempt(editor.LogName + " - Cannot delete.", [&] { Platform::RemoveFile(path); }))
     {
         EditorClose();
         co_return true;

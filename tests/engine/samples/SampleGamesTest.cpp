@@ -1,8 +1,7 @@
-#include "ModInstallerDataCore/CoreClass.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "tests/support/Printers.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestInstall.h"
 
 namespace
 {
@@ -12,7 +11,6 @@ protected:
     SampleGame()
     {
         game.AddSampleMods();
-        core.PatchFile = game.Location.PatchFile;
         core.LoadPackagesC();
     }
 
@@ -22,12 +20,11 @@ protected:
         for (const auto& package : core.Packages)
             package->SetIncluded(!package->IsScriptPackage && package->Name != "True Darkness");
         core.VerifySelectedPackages();
-        ASSERT_EQ(core.VerifyPatchFiles(core.GetDATEditList()), VerifyResult::Passed);
-        ASSERT_EQ(core.Pack(true), PackResult::Installed) << game.Program.Log().toStdString();
+        ASSERT_EQ(game.Install(true), PackResult::Installed) << game.Program.Log().toStdString();
     }
 
-    TestGame game{GetParam().Game};
-    CoreClass core{GetParam().Game};
+    TestInstall game{GetParam().Game};
+    CoreClass& core = game.Core;
 };
 
 TEST_P(SampleGame, VerifiesAndTakesAllItsMods)

@@ -6,7 +6,7 @@
 #include "ModInstallerDataCore/formats/ZipWriter.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "tests/support/Printers.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestInstall.h"
 #include "tools/samples/EditorFiles.h"
 #include "tools/samples/FieldBytes.h"
 
@@ -20,14 +20,11 @@ class Editor
 {
 public:
     Editor(const GameContents& contents, EditorKind kind)
-        : Game(contents), Core(contents.Game), Package(EditorDefinition::Of(kind), Core)
-    {
-        Core.PatchFile = Game.Location.PatchFile;
-    }
+        : Game(contents), Package(EditorDefinition::Of(kind), Game.Core) {}
 
     Editor(GameType game, EditorKind kind) : Editor(StandardContents(game), kind) { Open(); }
 
-    void Open() { Rows.emplace(Package.Editor, Core.Game, Package.Load()); }
+    void Open() { Rows.emplace(Package.Editor, Game.Core.Game, Package.Load()); }
     void Save() const { Package.Save(Rows->Entries()); }
 
     /// The names of the listed rows, without their leaders.
@@ -54,18 +51,13 @@ public:
 
     void Install()
     {
-        Core.LoadPackagesC();
-        ASSERT_EQ(Core.Packages.size(), 1U);
-        Core.Packages[0]->SetIncluded(true);
-        Core.VerifySelectedPackages();
-        ASSERT_EQ(Core.VerifyPatchFiles(Core.GetDATEditList()), VerifyResult::Passed);
-        ASSERT_EQ(Core.Pack(false), PackResult::Installed);
+        Game.Select({Package.Editor.PackageFile});
+        ASSERT_EQ(Game.Install(), PackResult::Installed);
     }
 
     QByteArray Document() const { return ZipReader(Package.Path).Read("info_replace.xml"); }
 
-    TestGame Game;
-    CoreClass Core;
+    TestInstall Game;
     EditorPackage Package;
     std::optional<EditorRows> Rows;
 

@@ -1,0 +1,6 @@
+import QtQuick
+import UILibrary
+
+GradientFill {
+    stops: Theme.ui_mainGradient
+}

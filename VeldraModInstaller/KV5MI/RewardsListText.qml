@@ -1,0 +1,7 @@
+import QtQuick
+import UILibrary
+
+BodyText {
+    color: "#dcdcdc"
+    font.pixelSize: 16
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import UILibrary
+
+NumberCell {
+    input.font.family: Theme.textFont
+    input.font.pixelSize: 16
+    input.font.weight: Font.Medium
+    input.leftPadding: 5
+    input.rightPadding: 5
+    Place.width: 70
+    Place.height: 30
+    Place.horizontal: Place.Left
+    Place.vertical: Place.Top
+
+    Rectangle { color: "transparent"; border.color: Theme.ui_mainColor }
+}

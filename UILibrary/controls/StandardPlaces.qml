@@ -42,6 +42,8 @@ QtObject {
 
     property var editorSearchBox: searchBox
     property var editorList: ({ margin: [30, 140, 30, 90] })
+    // Beside the list, where it covers no cell.
+    property var editorScrollBar: ({ margin: [0, 0, -18, 0] })
     // With the margins of 2 above and below a row.
     property real editorRowHeight: 34
     property real rewardNameWidth: 1200

@@ -132,7 +132,10 @@ TEST_P(Editors, AnEditOutlivesScrollingAndSearching)
     const QPointF middle = Bounds(Weapons.List).center();
     QWheelEvent wheel(middle, Window->mapToGlobal(middle), {}, {0, -1200}, {}, {}, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(Window.get(), &wheel);
-    Await("the row to scroll away", [&] { return !cell; });
+    Await("the row to scroll away", [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !cell;
+    });
 
     Click(Weapons.Search);
     Type("yew");
@@ -193,7 +196,8 @@ TEST_P(EditorFailures, AnEditorThatDidNotOpenSavesNothing)
     expectFailure(Text::NoPermissionTitle, Languages::GetString(Text::NoPermission));
 
     Controller().Core->ReadyToPack = false;
-    expectFailure(Weapons.Title, Languages::GetString(Text::GameNotFound, {{"type", "5"}, {"exefile", "Korvath5.exe"}}));
+    expectFailure(Weapons.Title,
+                  Languages::GetString(Text::GameNotFound, {{"type", "5"}, {"exefile", "Korvath5.exe"}}));
 }
 
 TEST_P(EditorFailures, AFailedSaveKeepsTheEditsForTheNext)

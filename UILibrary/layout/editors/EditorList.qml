@@ -13,6 +13,7 @@ ScrollList {
     signal cellExited()
 
     spacing: 0
+    scrollBarPlace: Places.editorScrollBar
     Place.at: Places.editorList
 
     delegate: Panel {

@@ -26,18 +26,9 @@ Panel {
     objectName: "selectEditorControls"
     Place.shown: false
 
-    // The grey captions need a shade behind them, whichever background shows.
-    GradientFill {
-        radial: true
-        stops: [[0.3, "#c0000000"], [1, "#00000000"]]
-        Place.at: ({ margin: [0, 80, 0, 140], width: 1100 })
-    }
-    // The grey captions would be lost in a bright sky.
-    GradientFill {
-        radial: true
+    SceneShade {
+        depth: "#b8000000"
         opacity: 0
-        stops: [[0, "#f0000000"], [0.4, "#dc000000"], [0.7, "#70000000"], [0.9, "#14000000"], [1, "#00000000"]]
-        Place.at: ({ margin: [0, 80, 0, 0], width: 1100, height: 640, vertical: Place.Top })
 
         Keyframes on opacity { when: choice.opening; duration: 300; frames: [[100, 1]] }
         Keyframes on opacity { when: choice.closing; duration: 500; frames: [[0, 1], [100, 0]] }

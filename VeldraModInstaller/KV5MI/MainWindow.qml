@@ -50,9 +50,9 @@ EditionWindow {
         ScriptsControls {}
         WikiControls {}
         EditorChoice {}
-        RewardEditorControls {}
-        WeaponsEditorControls {}
-        SightsEditorControls {}
+        RewardEditorControls { SceneShade {} }
+        WeaponsEditorControls { SceneShade {} }
+        SightsEditorControls { SceneShade {} }
         SavesControls {}
         PictureViewer {}
     }

@@ -1,7 +1,8 @@
 import QtQuick
-import UILibrary
 
 BodyText {
     color: "#dcdcdc"
     font.pixelSize: 16
+    // Stretches the dotted leader over the widest name column.
+    font.wordSpacing: 1.5
 }

@@ -61,11 +61,10 @@ protected:
         Await("the rows", [&] { return !Cells(editor).isEmpty(); });
     }
 
-    /// The cells of the topmost row.
-    QList<QQuickItem*> Cells(const EditorCase& editor) const
+    QList<QQuickItem*> Cells(const EditorCase& editor, int row = 0) const
     {
         const QList<QQuickItem*> rows = ItemsIn(Item(editor.List), "editorRow");
-        QList<QQuickItem*> cells = rows.isEmpty() ? rows : ItemsIn(rows.first(), "numberCell");
+        QList<QQuickItem*> cells = rows.isEmpty() ? rows : ItemsIn(rows.at(row), "numberCell");
         std::ranges::sort(cells, {}, &QQuickItem::x);
         return cells;
     }
@@ -127,7 +126,8 @@ TEST_P(Editors, AnEditOutlivesScrollingAndSearching)
 {
     Start();
     OpenEditor(Weapons);
-    const QPointer<QQuickItem> cell = Cells(Weapons)[0];
+    // Not the first row, which a list keeps as its current one.
+    const QPointer<QQuickItem> cell = Cells(Weapons, 1)[0];
     TypeInto(cell, "0.1");
     const QPointF middle = Bounds(Weapons.List).center();
     QWheelEvent wheel(middle, Window->mapToGlobal(middle), {}, {0, -1200}, {}, {}, Qt::NoScrollPhase, false);

@@ -1,5 +1,4 @@
 import QtQuick
-import UILibrary
 
 EditorPanel {
     objectName: "sightsEditorControls"

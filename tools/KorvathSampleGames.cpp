@@ -26,6 +26,8 @@ int main(int argc, char** argv)
     try
     {
         ModInstallerDataCore::Helpers::UseProgramFolder(program + '/');
+        if (withVideos)
+            std::cout << "Making the sample games. Their videos take up to a minute, the first time." << std::endl;
         for (const Edition& edition : Edition::All())
         {
             auto contents = SampleGames::StandardContents(edition.Game);

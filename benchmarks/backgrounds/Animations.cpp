@@ -53,8 +53,9 @@ void PlayFrames(BinkPlayer& player, Stage& stage, int count)
     }
 }
 
-/// The processor time that all threads use while the event loop runs for a second and the stage's clock with it.
-double ProcessorMsInASecond(Stage& stage)
+/// The seconds of processor time that all threads use while the event loop runs for a second and the stage's clock with
+/// it.
+double ProcessorTimeInASecond(Stage& stage)
 {
     QEventLoop loop;
     QTimer clock;
@@ -63,7 +64,7 @@ double ProcessorMsInASecond(Stage& stage)
     QTimer::singleShot(1s, &loop, &QEventLoop::quit);
     const std::clock_t start = std::clock();
     loop.exec();
-    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 } // namespace
 
@@ -114,7 +115,7 @@ KORVATH_BENCHMARK(VideoFrames, 1)
     }
 }
 
-KORVATH_BENCHMARK(UnwatchedAnimations, 1)
+KORVATH_BENCHMARK(UnwatchedAnimations, 3)
 {
     Stage stage;
     SnowViewModel snow(stage.Target(), 3000, {});
@@ -122,11 +123,17 @@ KORVATH_BENCHMARK(UnwatchedAnimations, 1)
     player.Start(MenuVideo());
     PlayFrames(player, stage, 3);
     Bench::Require(player.FramesShown() > 1, "the video plays");
-    stage.Watched = false;
+    Bench::Timing watched, unwatched;
+    int drawnUnwatched = 0;
     for ([[maybe_unused]] auto round : state)
     {
+        stage.Watched = true;
+        watched.Add(ProcessorTimeInASecond(stage));
+        stage.Watched = false;
         const int shown = stage.Frames;
-        Bench::AtMost("snow and video in a second unwatched: processor time", ProcessorMsInASecond(stage), 10, "ms");
-        Bench::AtMost("snow and video in a second unwatched: drawn", stage.Frames - shown, 0, "frames");
+        unwatched.Add(ProcessorTimeInASecond(stage));
+        drawnUnwatched += stage.Frames - shown;
     }
+    Bench::Ratio("processor time of snow and video, unwatched", unwatched, 0.2, "watched", watched);
+    Bench::AtMost("snow and video draw, unwatched", drawnUnwatched, 0, "frames");
 }

@@ -9,3 +9,9 @@ int main(int argc, char** argv)
     const QCoreApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// The C library guards its time zone with a lock that ThreadSanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:tzset_internal\n";
+}

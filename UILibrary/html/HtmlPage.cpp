@@ -30,6 +30,8 @@ constexpr char DefaultStyles[] = R"(
     tbody { display: table-row-group }
     tr { display: table-row }
     td, th { display: table-cell; vertical-align: middle }
+    /* litehtml centres only in a cell that has a width. Several of these share their row equally. */
+    td[style^="text-align:center"] { width: 100% }
     img { display: inline-block }
     img[align=left] { float: left; margin-right: 10px }
     img[align=right] { float: right; margin-left: 10px }

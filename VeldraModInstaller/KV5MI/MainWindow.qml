@@ -39,6 +39,8 @@ EditionWindow {
         Rectangle { color: "#bb000000"; Place.margin: [0, 850, 0, 0] }
         BodyText {
             objectName: "editorListColumnDesc"
+            // Above the editors' shade.
+            z: 1
             color: "#dcdcdc"
             horizontalAlignment: Text.AlignRight
             Place.at: ({ margin: [500, 100, 40, 0], vertical: Place.Top })

@@ -4,5 +4,5 @@ BodyText {
     color: "#dcdcdc"
     font.pixelSize: 16
     // Stretches the dotted leader over the widest name column.
-    font.wordSpacing: 1.5
+    font.wordSpacing: 2
 }

@@ -3,6 +3,8 @@
 #include "UILibrary/Controls.h"
 #include "VeldraModInstaller/window/ModInstallerWindowBase.h"
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 /// The names of one editor's controls, and its flag.

@@ -9,6 +9,9 @@
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace
 {
 const QString DocumentName = QStringLiteral("info_replace.xml");

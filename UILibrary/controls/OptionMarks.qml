@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import UILibrary
 
-// One mark for each of an option's first ten values, the chosen one in a colour of its own.
+// The marks of an option's values, the chosen one in a colour of its own.
 Row {
     id: marks
 
@@ -14,7 +14,7 @@ Row {
     spacing: 10
 
     Repeater {
-        model: Math.min(marks.row.markerCount, 10)
+        model: marks.row.markerCount
 
         Rectangle {
             required property int index

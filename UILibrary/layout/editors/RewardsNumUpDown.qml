@@ -12,5 +12,5 @@ NumberCell {
     Place.horizontal: Place.Left
     Place.vertical: Place.Top
 
-    Rectangle { color: "transparent"; border.color: Theme.ui_mainColor }
+    Outline { border.width: 1 }
 }

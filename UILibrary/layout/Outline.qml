@@ -3,5 +3,5 @@ import QtQuick
 Rectangle {
     color: "transparent"
     border.color: Theme.ui_mainColor
-    border.width: 2
+    border.width: Theme.outlineWidth
 }

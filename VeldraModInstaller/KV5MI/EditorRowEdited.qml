@@ -1,6 +1,0 @@
-import QtQuick
-import UILibrary
-
-GradientFill {
-    stops: Theme.ui_mainGradient
-}

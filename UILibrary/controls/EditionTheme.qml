@@ -20,6 +20,7 @@ QtObject {
     property color dimming: "#bb000000"
     property url viewerMask: "Resources/Textures/viewer_mask.png"
     property real rowSpacing: 5
+    property real optionSpacing: 5
     property string updateCaption: "U"
     property string expandCaption: "<"
 }

@@ -13,8 +13,8 @@ Panel {
         signal nextClicked(int row)
 
         objectName: "internalOptionsList"
-        Place.margin: [0, 5, 0, 0]
-        spacing: 5
+        Place.margin: [0, Theme.optionSpacing, 0, 0]
+        spacing: Theme.optionSpacing
         scrollBarPlace: Places.optionScrollBar
         delegate: SelectButtonOuter {
             id: row

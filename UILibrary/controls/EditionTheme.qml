@@ -12,6 +12,7 @@ QtObject {
     property color caption: "#f5f5f5"
     // The translucent black of rows and buttons.
     property color strip: "#4d000000"
+    property color scrollThumb: "white"
     property real outlineWidth: 2
     property string keyCap: "Resources/Keybindings/tx_key_%1.png"
 

@@ -9,10 +9,12 @@ Panel {
     objectName: "mainControls"
     Place.shown: false
 
-    MainBar { id: main }
+    // The bars lie over the lists, into which a button's hint may reach.
+    MainBar { id: main; z: 1 }
 
     Panel {
         objectName: "mainControlsInstalledPkgs"
+        z: 1
         Place.shown: false
 
         CloseButton { objectName: "button_ipclose" }

@@ -8,6 +8,6 @@ ScrollTrack {
         color: Theme.strip
         Place.width: 5
 
-        Rectangle { y: bar.thumbY; width: 5; height: bar.thumbHeight; color: "white" }
+        Rectangle { y: bar.thumbY; width: 5; height: bar.thumbHeight; color: Theme.scrollThumb }
     }
 }

@@ -8,11 +8,12 @@ Control {
     // A Flickable or an HtmlPanel.
     required property var view
     property real shortestThumb: 30
+    property real longestThumb: height
 
     readonly property real origin: view.originY ?? 0
     readonly property real range: Math.max(0, view.contentHeight - view.height)
     readonly property real offset: Math.max(0, Math.min(range, view.contentY - origin))
-    readonly property real thumbHeight: range > 0 ? Math.min(height, Math.max(shortestThumb, height * view.height / view.contentHeight)) : height
+    readonly property real thumbHeight: range > 0 ? Math.min(height, longestThumb, Math.max(shortestThumb, height * view.height / view.contentHeight)) : height
     readonly property real thumbY: range > 0 ? (height - thumbHeight) * offset / range : 0
     readonly property bool dragging: pointer.pressed && pointer.grip >= 0
 

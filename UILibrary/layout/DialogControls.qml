@@ -3,6 +3,10 @@ import UILibrary
 
 // What every dialog consists of. The edition adds its ornaments and loading pictures as children.
 Panel {
+    id: controls
+
+    // Of everything but the heading.
+    property real bodyOpacity: 1
     property alias ringColor: ring.color
     property alias textOpacity: texts.opacity
     // Panel.Horizontal lines the two answers up.
@@ -17,6 +21,7 @@ Panel {
         DialogHeader { objectName: "dialog_header"; Place.at: Places.dialog_header }
         DialogDesc {
             objectName: "dialog_desc"
+            opacity: controls.bodyOpacity
             Place.at: Places.dialog_desc
             wrapMode: Text.Wrap
             // An error with long paths must not run into the buttons.
@@ -25,14 +30,18 @@ Panel {
             elide: Text.ElideRight
         }
     }
-    DialogTextBox { objectName: "dialog_input"; Place.at: Places.dialog_input }
     Panel {
-        id: answers
-        Place.at: Places.dialogAnswers
+        opacity: controls.bodyOpacity
 
-        DialogButton { id: ok; objectName: "button_ok"; key: 28; Place.at: Places.button_ok }
-        DialogButton { objectName: "button_nok"; key: 1; Place.at: Places.button_nok }
+        DialogTextBox { objectName: "dialog_input"; Place.at: Places.dialog_input }
+        Panel {
+            id: answers
+            Place.at: Places.dialogAnswers
+
+            DialogButton { id: ok; objectName: "button_ok"; key: 28; Place.at: Places.button_ok }
+            DialogButton { objectName: "button_nok"; key: 1; Place.at: Places.button_nok }
+        }
+        DialogButton { objectName: "button_cancel"; key: 1; Place.at: Places.button_cancel; Place.shown: false }
     }
-    DialogButton { objectName: "button_cancel"; key: 1; Place.at: Places.button_cancel; Place.shown: false }
-    ProgressArc { id: ring; objectName: "progressBar"; z: 1; Place.at: Places.progressBar; Place.shown: false }
+    ProgressArc { id: ring; objectName: "progressBar"; z: 1; opacity: controls.bodyOpacity; Place.at: Places.progressBar; Place.shown: false }
 }

@@ -17,6 +17,7 @@ struct DescriptionLook
     QString FrameSuffix;
     QString HeaderRule = ".header-text {color: ::header:color::;font-size:25px;font-family:KVZ;margin-bottom:10px}";
     QString RedColor = "#ff0000";
+    QString TableBorderColor = "#dcdcdc";
     /// Of the captions above a package's header pictures.
     QString CaptionFont = "font-weight:bold;";
     QString CaptionColor = "#fff";

@@ -1,0 +1,5 @@
+import QtQuick
+
+ControlButton {
+    color: "#ffa500"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import UILibrary
+
+TextBox {
+    placeholderColor: "transparent"
+    Place.width: 400
+}

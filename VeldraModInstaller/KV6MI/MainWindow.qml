@@ -1,0 +1,58 @@
+import QtQuick
+import UILibrary
+
+EditionWindow {
+    component VersionText: TitleText {
+        font.pixelSize: 14
+        font.letterSpacing: 1
+        Place.margin: [30, 70, 30, 0]
+        Place.vertical: Place.Top
+    }
+
+    Panel {
+        objectName: "mainGrid"
+
+        Picture { objectName: "backgroundImage"; source: "Resources/Backgrounds/tx_mainmenu_kv6.jpg" }
+        // The canyon is too bright for cream letters, most of all behind the description, which has no box.
+        GradientFill {
+            from: Qt.point(0, 0)
+            to: Qt.point(1, 0)
+            stops: [[0, "#40140c04"], [0.22, "#66140c04"], [0.4, "#a6140c04"], [0.8, "#a6140c04"], [1, "#80140c04"]]
+        }
+        Picture { objectName: "snow"; stretch: Picture.Fill }
+        Picture {
+            source: "Resources/Textures/tx_logo.png"
+            Place.at: ({ margin: [30, 10, 0, 0], width: 50, height: 50, horizontal: Place.Left, vertical: Place.Top })
+        }
+        Rectangle { color: "transparent"; border.color: "black" }
+        Rule { color: Theme.ui_headerColor; Place.margin: [0, 65, 0, 0] }
+        Rule { color: Theme.ui_headerColor; Place.margin: [0, 90, 0, 0] }
+        Header_KVZ {
+            objectName: "langEntryHeader"
+            text: "KORVATH 6 MOD INSTALLER"
+            Place.at: ({ margin: [200, -4, 200, 0], vertical: Place.Top })
+
+            DragArea { anchors.fill: parent }
+        }
+        VersionText { objectName: "versionText"; text: "Unknown version"; Place.horizontal: Place.Left }
+        VersionText { text: Theme.serial; Place.horizontal: Place.Right }
+
+        PackageDescription {}
+        FirstRunControls {}
+        MainControls { moreButtons: EditorsButton {} }
+        ScriptsControls {}
+        WikiControls {}
+        SavesControls {}
+        EditorChoice {}
+        WeaponsEditorControls { PageShade {} }
+        BodyText {
+            objectName: "editorListColumnDesc"
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.Wrap
+            Place.at: ({ margin: [600, 110, 40, 0], vertical: Place.Top })
+        }
+        PictureViewer {}
+    }
+
+    Dialog {}
+}

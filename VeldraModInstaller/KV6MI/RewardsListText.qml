@@ -1,0 +1,6 @@
+import QtQuick
+
+BodyText {
+    font.pixelSize: 18
+    leftPadding: 5
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import UILibrary
+
+Label {
+    color: Theme.ui_headerColor
+    font.family: Theme.titleFont
+}

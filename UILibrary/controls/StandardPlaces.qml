@@ -11,6 +11,8 @@ QtObject {
     property var packageOptionScrollView: ({ margin: [0, 570, 27, 0], width: 945, height: 200, horizontal: Place.Right, vertical: Place.Top })
     property var optionScrollBar: ({ margin: [0, 0, -5, 0] })
     property var wikiList: ({ margin: [26, 100, 0, 85], width: 580, horizontal: Place.Left })
+    // Whether the CenterLine stands beside the wiki too.
+    property bool wikiLine: true
 
     // The window buttons. Every panel's close button lies where the main view's does.
     property var closeButton: ({ margin: [0, 20, 30, 0] })
@@ -66,6 +68,8 @@ QtObject {
     property var dialogControls: ({ width: 1000, height: 350 })
     property var dialog_header: ({ margin: [0, 0, 0, 269] })
     property var dialog_desc: ({ margin: [10, 62, 10, 181] })
+    // The same text while the input box or the cancel button is shown.
+    property var dialog_desc_short: dialog_desc
     property var dialog_input: ({ margin: [300, 120, 0, 0] })
     // The panel that holds the next two.
     property var dialogAnswers: ({})

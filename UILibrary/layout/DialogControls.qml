@@ -22,7 +22,7 @@ Panel {
         DialogDesc {
             objectName: "dialog_desc"
             opacity: controls.bodyOpacity
-            Place.at: Places.dialog_desc
+            Place.at: input.visible || cancel.visible ? Places.dialog_desc_short : Places.dialog_desc
             wrapMode: Text.Wrap
             // An error with long paths must not run into the buttons.
             fontSizeMode: Text.VerticalFit
@@ -33,7 +33,7 @@ Panel {
     Panel {
         opacity: controls.bodyOpacity
 
-        DialogTextBox { objectName: "dialog_input"; Place.at: Places.dialog_input }
+        DialogTextBox { id: input; objectName: "dialog_input"; Place.at: Places.dialog_input }
         Panel {
             id: answers
             Place.at: Places.dialogAnswers
@@ -41,7 +41,7 @@ Panel {
             DialogButton { id: ok; objectName: "button_ok"; key: 28; Place.at: Places.button_ok }
             DialogButton { objectName: "button_nok"; key: 1; Place.at: Places.button_nok }
         }
-        DialogButton { objectName: "button_cancel"; key: 1; Place.at: Places.button_cancel; Place.shown: false }
+        DialogButton { id: cancel; objectName: "button_cancel"; key: 1; Place.at: Places.button_cancel; Place.shown: false }
     }
     ProgressArc { id: ring; objectName: "progressBar"; z: 1; opacity: controls.bodyOpacity; Place.at: Places.progressBar; Place.shown: false }
 }

@@ -6,6 +6,6 @@ Panel {
     Place.shown: false
 
     CloseButton { objectName: "button_wclose" }
-    CenterLine {}
+    CenterLine { Place.shown: Places.wikiLine }
     ButtonList { objectName: "wic"; Place.at: Places.wikiList }
 }

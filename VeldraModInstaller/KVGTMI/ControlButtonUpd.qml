@@ -1,0 +1,6 @@
+import QtQuick
+
+ControlButton {
+    background: "#ffa500"
+    captionColor: "white"
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+PlainText {
+    font.pixelSize: 16
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+DialogHeader {
+    font.pixelSize: 23
+    horizontalAlignment: Text.AlignLeft
+}

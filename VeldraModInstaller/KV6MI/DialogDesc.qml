@@ -2,4 +2,5 @@ import QtQuick
 
 BodyText {
     font.pixelSize: 22
+    lineHeight: 1.25
 }

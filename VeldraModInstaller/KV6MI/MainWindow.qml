@@ -13,11 +13,11 @@ EditionWindow {
         objectName: "mainGrid"
 
         Picture { objectName: "backgroundImage"; source: "Resources/Backgrounds/tx_mainmenu_kv6.jpg" }
-        // The canyon is too bright for cream letters, most of all behind the description, which has no box.
+        // The sunlit stone is as pale as the letters, and the headings on the right have no box.
         GradientFill {
             from: Qt.point(0, 0)
             to: Qt.point(1, 0)
-            stops: [[0, "#40140c04"], [0.22, "#66140c04"], [0.4, "#a6140c04"], [0.8, "#a6140c04"], [1, "#80140c04"]]
+            stops: [[0, "#20281000"], [0.25, "#48281000"], [0.42, "#66281000"], [1, "#66281000"]]
         }
         Picture { objectName: "snow"; stretch: Picture.Fill }
         Picture {
@@ -37,7 +37,8 @@ EditionWindow {
         VersionText { objectName: "versionText"; text: "Unknown version"; Place.horizontal: Place.Left }
         VersionText { text: Theme.serial; Place.horizontal: Place.Right }
 
-        PackageDescription {}
+        DescriptionShade { page: description }
+        PackageDescription { id: description }
         FirstRunControls {}
         MainControls { moreButtons: EditorsButton {} }
         ScriptsControls {}

@@ -1,9 +1,9 @@
 import QtQuick
 import UILibrary
 
-// Darkens everything under the header further, for the views whose text has no box of its own.
+// Darkens everything under the header, for the views whose text has no box of its own.
 Rectangle {
     z: -1
-    color: "#66111111"
+    color: "#a6180c02"
     Place.margin: [0, 92, 0, 0]
 }

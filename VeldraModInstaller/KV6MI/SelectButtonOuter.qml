@@ -21,7 +21,7 @@ OptionRow {
             text: option.valueText
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            Place.at: ({ margin: [495, 10, 35, 0], vertical: Place.Top })
+            Place.at: ({ margin: [495, 8, 35, 0], vertical: Place.Top })
         }
         Panel {
             opacity: option.hovered ? 1 : 0

@@ -6,6 +6,7 @@ MITextBox {
     input.color: Theme.ui_headerColor
     input.font.family: Theme.textFont
     input.font.pixelSize: 20
+    input.topPadding: 3
     input.leftPadding: 15
     input.rightPadding: 15
     Place.width: 560

@@ -1,0 +1,4 @@
+import QtQuick
+
+// The divider is part of the window's artwork.
+Item {}

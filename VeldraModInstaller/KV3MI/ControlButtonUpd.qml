@@ -1,0 +1,7 @@
+import QtQuick
+
+ControlButton {
+    plate: ""
+    background: "#ffa500"
+    captionSize: 40
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+BodyText {
+    horizontalAlignment: Text.AlignHCenter
+    wrapMode: Text.Wrap
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+BodyText {
+    color: Theme.ui_textColor
+}

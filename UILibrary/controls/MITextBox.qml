@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import UILibrary
 
@@ -27,9 +26,7 @@ Control {
         selectedTextColor: "white"
         verticalAlignment: TextInput.AlignVCenter
         Accessible.name: box.tag
-        Keys.forwardTo: menu.item ? [menu.item] : []
-        Keys.onMenuPressed: menu.openAt(input.cursorRectangle.x, input.height)
-        onActiveFocusChanged: menu.active = false
+        Keys.forwardTo: [menu.keyTaker]
 
         Label {
             objectName: "placeholder"
@@ -46,34 +43,9 @@ Control {
         }
     }
 
-    MouseArea {
-        z: 1
-        acceptedButtons: Qt.RightButton
-        cursorShape: Qt.IBeamCursor
-        onClicked: {
-            input.forceActiveFocus()
-            menu.openAt(mouseX, mouseY)
-        }
-    }
-
-    Layer {
+    TextMenuArea {
         id: menu
-
-        property point position
-
-        function openAt(x: real, y: real) {
-            position = box.mapToItem(null, x, y)
-            active = true
-        }
-
-        Place.free: true
-        active: false
-        
-        TextMenu {
-            parent: box.Window.contentItem
-            editor: input
-            position: menu.position
-            onClosed: menu.active = false
-        }
+        z: 1
+        editor: input
     }
 }

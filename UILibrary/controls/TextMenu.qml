@@ -7,7 +7,8 @@ import UILibrary
 Item {
     id: menu
 
-    required property TextInput editor
+    // A TextInput or a TextEdit.
+    required property var editor
     property point position
     property int current: -1
     readonly property var commands: [

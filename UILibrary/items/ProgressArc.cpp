@@ -14,7 +14,6 @@ QPainterPath ProgressArc::CreateArcSeg(qreal percent, qreal radius)
 void ProgressArc::Draw(QPainter& painter, const QRectF& area)
 {
     // Nothing can be painted outside the item, so the stroke keeps within it.
-    constexpr qreal thickness = 3;
     const qreal fitting = std::min(radius, (std::min(area.width(), area.height()) - thickness) / 2);
     painter.translate(area.center() - QPointF(fitting, fitting));
     painter.strokePath(CreateArcSeg(percent, fitting), QPen(color, thickness, Qt::SolidLine, Qt::FlatCap));

@@ -11,6 +11,7 @@ class ProgressArc : public PaintedItem
     QML_ELEMENT
     Q_PROPERTY(qreal percent MEMBER percent NOTIFY lookChanged)
     Q_PROPERTY(qreal radius MEMBER radius NOTIFY lookChanged)
+    Q_PROPERTY(qreal thickness MEMBER thickness NOTIFY lookChanged)
     Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)
 
 public:
@@ -25,5 +26,6 @@ protected:
 private:
     qreal percent = 0;
     qreal radius = 60;
+    qreal thickness = 3;
     QColor color = Qt::white;
 };

@@ -4,6 +4,7 @@
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/formats/StringExtensions.h"
+#include "VeldraModInstaller/Startup/StartupWnd.h"
 #include "VeldraModInstaller/app/CrashPath.h"
 #include "VeldraModInstaller/app/SelectMI.h"
 
@@ -49,11 +50,20 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     SetDesktopHooks({.ShowError = ShowError, .OpenAddress = OpenAddress});
 }
 
+App::~App() = default;
+
 void App::OnStartup()
 {
     LogBanner();
     InstallCrashPath(arguments());
 
     const Arguments commandLine(arguments());
-    SelectMI::Run(StringExtensions::GameTypeFromString(commandLine["game"].value_or("kv5")));
+    if (const std::optional<QString> game = commandLine["game"])
+    {
+        SelectMI::Run(StringExtensions::GameTypeFromString(*game));
+        return;
+    }
+    Logging::Write("Displaying startup window...");
+    startupWindow = std::make_unique<StartupWnd>(commandLine, SelectMI::Run);
+    startupWindow->show();
 }

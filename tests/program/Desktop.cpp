@@ -43,6 +43,12 @@ void Desktop::Press(const QString& window, const QString& key) const
     Do({"windowactivate", "--sync", window, "key", "--window", "0", key});
 }
 
+void Desktop::Click(const QString& window, QPoint position, int times) const
+{
+    Do({"windowactivate", "--sync", window, "mousemove", "--window", window, QString::number(position.x()),
+        QString::number(position.y()), "click", "--repeat", QString::number(times), "--delay", "10", "1"});
+}
+
 QString Desktop::Do(const QStringList& arguments) const
 {
     QProcess tool;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QProcess>
 
 /// An X server with a window manager. DISPLAY names it from now on.
@@ -14,6 +15,8 @@ public:
     /// Waits for such a window; throws when none appears.
     QString AwaitWindow(const QString& title) const;
     void Press(const QString& window, const QString& key) const;
+    /// `position` is within the window.
+    void Click(const QString& window, QPoint position, int times = 1) const;
     /// Asks the window to close, as its user would through the window manager.
     void Close(const QString& window) const { Press(window, "alt+F4"); }
     /// Runs xdotool and returns what it printed.

@@ -3,12 +3,22 @@
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
 
+#include <QDir>
+
+#include <csignal>
+
 InstalledProgram::InstalledProgram(GameType game) : Game(game)
 {
     Game.AddPrefix();
     Install();
     // OpenGL without a graphics card takes every core from the other tests.
     qputenv("QT_QUICK_BACKEND", "software");
+}
+
+InstalledProgram::~InstalledProgram()
+{
+    for (const int id : Running())
+        kill(id, SIGKILL);
 }
 
 void InstalledProgram::Install() const
@@ -34,6 +44,18 @@ bool InstalledProgram::EndsWell(QProcess& process)
 {
     return WaitUntil([&] { return process.state() == QProcess::NotRunning; }) &&
            process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QList<int> InstalledProgram::Running() const
+{
+    const QString program = QFileInfo(Game.Program.Path("bin/VeldraModInstaller")).canonicalFilePath();
+    QList<int> ids;
+    for (const QString& id : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs))
+    {
+        if (!program.isEmpty() && QFile::symLinkTarget("/proc/" + id + "/exe") == program)
+            ids.append(id.toInt());
+    }
+    return ids;
 }
 
 QString InstalledProgram::Log() const

@@ -13,12 +13,15 @@ class InstalledProgram : public testing::Test
 {
 protected:
     explicit InstalledProgram(GameType game = GameType::KV5);
+    ~InstalledProgram() override;
 
     void Install() const;
     /// Starts a program of the program folder, from another folder. It is killed when the test ends.
     QProcess& Launch(const QStringList& arguments, const QString& program = "bin/VeldraModInstaller");
     /// Waits until the process has ended; true when it did so by itself, with code 0.
     static bool EndsWell(QProcess& process);
+    /// The ids of this folder's main programs, whoever started them.
+    QList<int> Running() const;
     /// What every process of this folder has logged.
     QString Log() const;
     [[nodiscard]] bool AwaitLog(const QString& text, int times = 1) const;

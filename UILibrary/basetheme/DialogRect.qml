@@ -1,0 +1,6 @@
+import QtQuick
+
+Field {
+    color: "#181818"
+    radius: 8
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import UILibrary
+
+// Running text.
+TextBlock {
+    Place.horizontal: Place.Left
+    Place.vertical: Place.Top
+    font.pixelSize: 16
+}

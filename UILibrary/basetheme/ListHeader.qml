@@ -1,0 +1,6 @@
+import QtQuick
+
+TextBlock {
+    font.pixelSize: 15
+    font.bold: true
+}

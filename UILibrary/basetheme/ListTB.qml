@@ -1,0 +1,5 @@
+import QtQuick
+
+TextBlock {
+    font.pixelSize: 14
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import UILibrary
+
+// Any text of the base theme.
+Label {
+    font.family: BaseTheme.mainFont
+    font.pixelSize: 12
+}

@@ -42,6 +42,8 @@ Button {
         Place.shown: !tile.enabled
         text: tile.notAvailTxt
         color: "#ff3333"
+        style: Text.Outline
+        styleColor: "#200000"
         font.family: "TitlingGothicFB"
         font.bold: true
         font.pixelSize: 45

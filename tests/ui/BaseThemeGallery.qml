@@ -14,8 +14,6 @@ Panel {
         height: 35
     }
 
-    implicitWidth: 1000
-    implicitHeight: 600
     background: "#1e1e1e"
 
     DialogRect { Place.margin: 10 }

@@ -100,6 +100,8 @@ TEST_F(StartupWindow, ThePointerDimsEveryTileButItsOwn)
     EXPECT_FALSE(IsVisible("link"));
     EXPECT_FALSE(IsVisible("quick_1"));
     EXPECT_EQ(Bounds("btnKV6"), QRectF(500, 480, 500, 120));
+    Hover("appName");
+    Screenshot("startup");
 
     Hover("btnKV5");
     QStringList others = tiles;
@@ -226,6 +228,7 @@ TEST_F(StartupWindow, AFailedCrashReportCanBeSentAgainAndItsNumberCopied)
     Click("buttonExcep2");
     EXPECT_FALSE(window->isVisible());
 
+    server.Serve("/logs/logs.php", {.Status = 500});
     Open(arguments);
     Click("buttonExcep1");
     Await("the failure", [this] { return TextOf("buttonExcep1") == "Try again"; });

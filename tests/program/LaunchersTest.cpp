@@ -31,6 +31,7 @@ TEST_F(Launchers, StartTheMainProgramWithTheirSwitchAndTheArgumentsUnchanged)
     ASSERT_TRUE(WaitUntil([this] { return Running().isEmpty(); }));
 
     // In the main program's place, a script notes its arguments in the working folder, and fails.
+    Platform::RemoveFile(Game.Program.Path("bin/VeldraModInstaller"));
     WriteScript(Game.Program, R"(printf '<%s>' "$@" > noted; mv noted "./arguments$1"; exit 3)");
     const QByteArray awkward = R"(my "best" mod's $HOME; *.txt)";
     for (const LauncherRow& launcher : Rows)

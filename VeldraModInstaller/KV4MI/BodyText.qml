@@ -1,0 +1,7 @@
+import QtQuick
+import UILibrary
+
+Label {
+    font.family: Theme.textFont
+    font.pixelSize: 21
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+BodyText {
+    horizontalAlignment: Text.AlignHCenter
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import UILibrary
+
+GradientFill {
+    stops: Theme.frameStops
+    outline: 4
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+BodyText {
+    font.pixelSize: 18
+}

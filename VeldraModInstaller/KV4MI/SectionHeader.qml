@@ -1,0 +1,7 @@
+import QtQuick
+import UILibrary
+
+Caption {
+    font.pixelSize: 23
+    Place.height: 35
+}

@@ -1,6 +1,7 @@
 #include "UILibrary/items/Keyframes.h"
 
 #include <QColor>
+#include <QQuickWindow>
 
 #include <cmath>
 
@@ -44,7 +45,10 @@ void Keyframes::componentComplete()
     for (QObject* owner = target.object(); owner && !item; owner = owner->parent())
         item = qobject_cast<QQuickItem*>(owner);
     if (item)
+    {
         connect(item, &QQuickItem::visibleChanged, this, &Keyframes::StartOrStop);
+        connect(item, &QQuickItem::windowChanged, this, &Keyframes::StartOrStop);
+    }
     connect(this, &Keyframes::whenChanged, this, &Keyframes::StartOrStop);
 
     // Other Keyframes on the same property may have started already.
@@ -55,7 +59,8 @@ void Keyframes::componentComplete()
 
 void Keyframes::StartOrStop()
 {
-    const bool wanted = when && item && item->isVisible();
+    // The child of a hidden item that is being destroyed turns visible, but has no window any more.
+    const bool wanted = when && item && item->window() && item->isVisible();
     if (std::exchange(active, wanted) == wanted)
         return;
     if (active)

@@ -18,7 +18,7 @@ Panel {
         [0, 135, 50, 135, 260], [50, 135, 50, 135, 280], [100, 135, 940, 135, 300], [1040, 135, 50, 135, 320],
         [1040, 270, 50, 135, 300], [990, 270, 50, 135, 320], [50, 270, 940, 135, 340], [0, 270, 50, 135, 360]
     ]
-    // At most window sizes an edge falls between two pixels. Tiles that only touched would let the scene through there.
+    // At most window sizes an edge falls between two pixels. With this, no renderer's rounding can open a seam there.
     readonly property real overlap: 4
 
     objectName: "dialogBox"

@@ -31,6 +31,7 @@ StandardPlaces {
     dialogControls: ({ width: 1090, height: 410 })
     dialog_header: ({ margin: [200, 85, 60, 0] })
     dialog_desc: ({ margin: [60, 200, 60, 60] })
+    dialog_desc_short: ({ margin: [60, 200, 60, 132] })
     dialog_input: ({ margin: [60, 280, 0, 0] })
     dialogAnswers: ({ margin: [60, 345, 60, 20], horizontal: Place.Right })
     button_ok: ({ margin: [40, 0, 0, 0] })

@@ -7,6 +7,7 @@ ProgressArc {
     Place.height: 2 * radius + thickness
     Place.vertical: Place.Top
     Place.shown: false
+    antialiasing: true
     percent: 50
     color: BaseTheme.accent
 

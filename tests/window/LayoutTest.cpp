@@ -1,6 +1,8 @@
 #include "tests/window/harness/EditionTest.h"
 
+#include <QFont>
 #include <QIcon>
+#include <QQuickItem>
 
 namespace
 {
@@ -70,4 +72,23 @@ TEST_P(Layout, EscapeLeavesThePanelAndThenTheWindow)
 }
 
 FOR_EVERY_EDITION(Layout);
+
+using BrushTitle = EditionTest;
+
+TEST_P(BrushTitle, GivesWayToAPlainOneInChinese)
+{
+    for (const auto& [language, family, size] :
+         {std::tuple{"en", "Nanum Brush Script", 65}, {"chs", "TradeGothic LT", 55}})
+    {
+        Start({QString("-language=") + language});
+        for (const char* title : {"langEntryHeader", "packageInstallText"})
+        {
+            const auto font = Item(title)->property("font").value<QFont>();
+            EXPECT_EQ(font.family(), family) << title;
+            EXPECT_EQ(font.pixelSize(), size) << title;
+        }
+    }
+}
+
+FOR_EDITIONS(BrushTitle, GameType::KVO);
 } // namespace

@@ -1,0 +1,6 @@
+import QtQuick
+
+BoldText {
+    color: Theme.chalk
+    horizontalAlignment: Text.AlignHCenter
+}

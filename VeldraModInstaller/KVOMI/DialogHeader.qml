@@ -1,0 +1,5 @@
+import QtQuick
+
+BoldText {
+    font.pixelSize: 35
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+DialogDesc {
+    wrapMode: Text.Wrap
+}

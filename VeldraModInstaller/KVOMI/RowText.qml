@@ -1,0 +1,8 @@
+import QtQuick
+import UILibrary
+
+Label {
+    font.family: Theme.textFont
+    font.pixelSize: 21
+    font.weight: Font.Medium
+}

@@ -17,6 +17,8 @@ Overlay {
         Keyframes on opacity { when: dialog.opening; delay: 100; duration: 100; frames: [[100, 1]] }
 
         GradientFill { radial: true; stops: [[0.6, "#00000000"], [1, "black"]] }
+        // The buttons stand before the fire, in which their ochre would be lost.
+        GradientFill { radial: true; stops: [[0.3, "#a6000000"], [1, "#00000000"]]; Place.margin: [100, 150, 100, 0] }
 
         DialogControls {
             ringColor: Theme.flame

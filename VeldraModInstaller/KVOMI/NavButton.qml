@@ -37,7 +37,8 @@ KeyButton {
             Picture {
                 source: "Resources/Textures/tx_chapterbg01.png"
                 stretch: Picture.Fill
-                opacity: 0.5
+                // Dense enough to hide the list's last row.
+                opacity: 0.85
                 Place.width: hint.width
                 Place.horizontal: Place.Left
             }

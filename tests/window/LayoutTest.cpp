@@ -1,3 +1,6 @@
+#include "ModInstallerData/controller/texts/MainDataFile.h"
+#include "ModInstallerDataCore/formats/ZipReader.h"
+#include "ModInstallerDataCore/formats/ZipWriter.h"
 #include "tests/window/harness/EditionTest.h"
 
 #include <QFont>
@@ -77,17 +80,26 @@ using BrushTitle = EditionTest;
 
 TEST_P(BrushTitle, GivesWayToAPlainOneInChinese)
 {
-    for (const auto& [language, family, size] :
-         {std::tuple{"en", "Nanum Brush Script", 65}, {"chs", "TradeGothic LT", 55}})
-    {
-        Start({QString("-language=") + language});
+    const auto expectTitles = [this](const QString& family, int size) {
         for (const char* title : {"langEntryHeader", "packageInstallText"})
         {
             const auto font = Item(title)->property("font").value<QFont>();
             EXPECT_EQ(font.family(), family) << title;
             EXPECT_EQ(font.pixelSize(), size) << title;
         }
-    }
+    };
+    Start();
+    expectTitles("Nanum Brush Script", 65);
+
+    // No translation is shipped, so the English texts stand in for one.
+    ZipWriter translated;
+    const auto shipped = MainDataFile::Open();
+    for (const char* name : {"config.xml", "English.xml"})
+        translated.Add(name, shipped->Read(*shipped->Find(name)).replace("<ISO>en<", "<ISO>chs<"));
+    translated.Save(Game.Program.Path("bin/ModInstaller.bin"));
+    Start({"-language=chs"});
+    expectTitles("TradeGothic LT", 55);
+    Screenshot("chinese-title");
 }
 
 FOR_EDITIONS(BrushTitle, GameType::KVO);

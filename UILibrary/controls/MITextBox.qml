@@ -11,6 +11,7 @@ Control {
     // For the font, colour, padding and alignment, which the placeholder follows.
     readonly property alias input: input
     property color placeholderColor: "#6e6e6e"
+    property real placeholderIndent: input.leftPadding
     readonly property bool hasText: input.length > 0 || input.preeditText !== ""
 
     cursorShape: Qt.IBeamCursor
@@ -36,7 +37,7 @@ Control {
             font: input.font
             color: box.placeholderColor
             elide: Text.ElideRight
-            leftPadding: input.leftPadding
+            leftPadding: box.placeholderIndent
             topPadding: input.topPadding
             bottomPadding: input.bottomPadding
             verticalAlignment: Text.AlignVCenter

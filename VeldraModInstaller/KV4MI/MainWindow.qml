@@ -9,6 +9,11 @@ EditionWindow {
         Picture { objectName: "snow"; stretch: Picture.Fill }
         Rectangle { color: "transparent"; border.color: "black" }
         Rectangle { color: "#66000000"; Place.height: 840; Place.vertical: Place.Top }
+        // Pink headings and the grey placeholder would be lost in the bright part of the sky.
+        GradientFill {
+            stops: [[0, "#00000000"], [0.17, "#59000000"], [0.6, "#59000000"], [1, "#00000000"]]
+            Place.at: ({ height: 640, vertical: Place.Top })
+        }
         Picture {
             source: "Resources/Textures/Amberway_logo.png"
             Place.at: ({ margin: [30, 17, 0, 0], width: 80, height: 50, horizontal: Place.Left, vertical: Place.Top })

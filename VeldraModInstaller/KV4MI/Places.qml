@@ -29,6 +29,7 @@ StandardPlaces {
     dialogControls: ({ width: 1310, height: 850 })
     dialog_header: ({ margin: [0, 242, 0, 0], horizontal: Place.Center, vertical: Place.Top })
     dialog_desc: ({ margin: [10, 343, 10, 447], height: 120 })
+    dialog_desc_short: ({ margin: [10, 343, 10, 457], height: 110 })
     dialog_input: ({ margin: [0, 460, 0, 0], horizontal: Place.Center })
     dialogAnswers: ({ margin: [200, 510, 200, 242], horizontal: Place.Center })
     button_ok: ({ margin: [0, 0, 10, 0] })

@@ -7,6 +7,7 @@ MITextBox {
     input.leftPadding: 15
     input.rightPadding: 15
     input.selectionColor: "#aa3785"
+    placeholderIndent: 20
     Place.width: 560
     Place.height: 45
     Place.horizontal: Place.Left

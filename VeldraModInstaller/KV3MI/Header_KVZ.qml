@@ -8,6 +8,8 @@ PaintedText {
     color: Theme.ui_headerColor
     font.family: Theme.titleFont
     font.pixelSize: 60
+    // So that the title ends before the open menu begins.
+    font.letterSpacing: -1
     alignment: Qt.AlignCenter | (wrapMode === Text.NoWrap ? 0 : Qt.TextWordWrap)
     shadow: Qt.point(0, 3)
     mask: "Resources/Textures/mask.png"

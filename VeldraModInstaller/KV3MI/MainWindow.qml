@@ -6,6 +6,7 @@ EditionWindow {
         objectName: "mainGrid"
 
         Picture { objectName: "backgroundImage"; source: "Resources/Backgrounds/tx_mainmenu_kv3.jpg" }
+        SceneShade { z: 0; depth: "#4000060c" }
         Picture { objectName: "snow"; stretch: Picture.Fill }
         Picture {
             source: "Resources/Textures/tx_mainmenu_intaglio_bg_kv3.png"
@@ -26,6 +27,8 @@ EditionWindow {
             objectName: "langEntryHeader"
             text: "korvath 3   mod installer"
             Place.at: ({ margin: [220, 10, 200, 0], vertical: Place.Top })
+            // The font's letters sit high in their line.
+            transform: Translate { y: 6 }
 
             DragArea { anchors.fill: parent }
         }

@@ -29,8 +29,15 @@ function(korvath_artwork target folder prefix)
             DEPFILE ${output}/pictures.d
             COMMENT "Drawing ${name}"
             VERBATIM)
+        # A compiler cache does not see the bundle that the assembler takes in, and would keep the old pictures.
+        add_custom_command(
+            OUTPUT ${output}/fingerprint.h
+            COMMAND ${CMAKE_COMMAND} -DFILE=${bundle} -DHEADER=${output}/fingerprint.h
+                    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Fingerprint.cmake
+            DEPENDS ${bundle}
+            VERBATIM)
         configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Artwork.cpp.in ${output}/pictures.cpp @ONLY)
-        set_source_files_properties(${output}/pictures.cpp PROPERTIES OBJECT_DEPENDS ${bundle})
+        set_source_files_properties(${output}/pictures.cpp PROPERTIES OBJECT_DEPENDS ${output}/fingerprint.h)
         target_sources(${target}Objects PRIVATE ${output}/pictures.cpp ${bundle})
     endforeach()
 endfunction()

@@ -8,5 +8,9 @@ OptionArrow {
     Place.margin: [0, 10, 0, 0]
     Place.vertical: Place.Top
 
-    Arrow { rotation: arrow.next ? 180 : 0; Place.at: ({ margin: [7, 0, 0, 0], height: 20, horizontal: Place.Left }) }
+    Picture {
+        source: "Resources/Textures/tx_arrow_01.png"
+        rotation: arrow.next ? 180 : 0
+        Place.at: ({ margin: [7, 0, 0, 0], height: 20, horizontal: Place.Left })
+    }
 }

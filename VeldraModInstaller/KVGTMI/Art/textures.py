@@ -7,7 +7,7 @@ from art.effects import brush, mottle, rough, worn
 from art.shapes import box, contours, down_to, polar, ragged, ragged_box, terrain
 from art.svg import Canvas, outline
 
-WHITE, PINK, DARK = "#ffffff", "#ed6ebb", "#0c0810"
+WHITE, PINK, DARK = "#ffffff", "#ed6ebb", "#140812"
 
 
 def depth_lines(canvas, rng, colour, scale, levels, width=1):
@@ -23,9 +23,9 @@ def panel():
     """A chart with ragged edges. Its lines show at the rim, and leave the middle calm for the texts."""
     canvas, rng = Canvas(1600, 840), Random(11)
     edge = outline(ragged_box(rng, 10, 8, 1580, 827, 3.2))
-    canvas.path(ragged_box(rng, 6, 5, 1588, 832, 4), alpha(DARK, .3))
+    canvas.path(ragged_box(rng, 6, 5, 1588, 832, 4), alpha("#3a0830", .27))
     with canvas.group(clip_path=canvas.clip(edge)):
-        canvas.cover(canvas.linear([(0, alpha(DARK, .68)), (.15, alpha(DARK, .52)), (.5, alpha(DARK, .58)), (1, alpha(DARK, .5))]))
+        canvas.cover(canvas.linear([(0, alpha(DARK, .5)), (.15, alpha(DARK, .2)), (.5, alpha(DARK, .3)), (1, alpha(DARK, .14))]))
         with canvas.group(mask=canvas.mask(canvas.radial([(.45, "#000000"), (1, WHITE)], radius=.66))):
             mottle(canvas, DARK, (.004, .02), .4)
             depth_lines(canvas, rng, alpha("#ffd0ea", .13), 420, [level / 8 for level in range(-4, 5)])

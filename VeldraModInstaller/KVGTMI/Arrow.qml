@@ -1,7 +1,0 @@
-import QtQuick
-import UILibrary
-
-// Points to the left.
-Picture {
-    source: "Resources/Textures/tx_arrow_01.png"
-}

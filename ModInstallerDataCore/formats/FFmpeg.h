@@ -1,19 +1,84 @@
 #pragma once
 
 #include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/SharedLibrary.h"
 
+#include <atomic>
 #include <memory>
 
 extern "C"
 {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
-/// FFmpeg's handles and result codes in the terms of this program. Whoever includes this links FFmpeg.
+/// FFmpeg's handles, functions and result codes in the terms of this program.
 namespace FFmpeg
 {
+/// A function whose library is loaded by the first call. FFmpeg brings over a hundred libraries with it, and linking
+/// them would double the time that every window takes to appear. Throws `IoError` when it is not installed.
+template <const Platform::SharedLibrary& Library, typename Pointer>
+struct OnDemand
+{
+    const char* Name;
+    mutable std::atomic<Pointer> Address = nullptr;
+
+    auto operator()(auto... arguments) const
+    {
+        if (!Address)
+            Address = reinterpret_cast<Pointer>(Library.Find(Name));
+        return Address.load()(arguments...);
+    }
+};
+
+/// The type of a pointer to the function, without the compiler attributes that it was declared with.
+template <typename Result, typename... Parameters>
+auto PlainPointer(Result (*)(Parameters...)) -> Result (*)(Parameters...);
+
+/// With the codecs and the utilities, which it depends on.
+inline constexpr Platform::SharedLibrary Containers{"avformat", LIBAVFORMAT_VERSION_MAJOR};
+inline constexpr Platform::SharedLibrary Scaling{"swscale", LIBSWSCALE_VERSION_MAJOR};
+
+#define KORVATH_ON_DEMAND(library, name)                                                                               \
+    inline constinit const OnDemand<library, decltype(PlainPointer(::name))> name                                      \
+    {                                                                                                                  \
+#name                                                                                                          \
+    }
+KORVATH_ON_DEMAND(Containers, av_find_best_stream);
+KORVATH_ON_DEMAND(Containers, av_frame_alloc);
+KORVATH_ON_DEMAND(Containers, av_frame_free);
+KORVATH_ON_DEMAND(Containers, av_free);
+KORVATH_ON_DEMAND(Containers, av_guess_frame_rate);
+KORVATH_ON_DEMAND(Containers, av_log_set_level);
+KORVATH_ON_DEMAND(Containers, av_malloc);
+KORVATH_ON_DEMAND(Containers, av_packet_alloc);
+KORVATH_ON_DEMAND(Containers, av_packet_free);
+KORVATH_ON_DEMAND(Containers, av_packet_unref);
+KORVATH_ON_DEMAND(Containers, av_pix_fmt_desc_get);
+KORVATH_ON_DEMAND(Containers, av_read_frame);
+KORVATH_ON_DEMAND(Containers, av_seek_frame);
+KORVATH_ON_DEMAND(Containers, av_strdup);
+KORVATH_ON_DEMAND(Containers, av_strerror);
+KORVATH_ON_DEMAND(Containers, avcodec_alloc_context3);
+KORVATH_ON_DEMAND(Containers, avcodec_flush_buffers);
+KORVATH_ON_DEMAND(Containers, avcodec_free_context);
+KORVATH_ON_DEMAND(Containers, avcodec_open2);
+KORVATH_ON_DEMAND(Containers, avcodec_parameters_to_context);
+KORVATH_ON_DEMAND(Containers, avcodec_receive_frame);
+KORVATH_ON_DEMAND(Containers, avcodec_send_packet);
+KORVATH_ON_DEMAND(Containers, avformat_alloc_context);
+KORVATH_ON_DEMAND(Containers, avformat_close_input);
+KORVATH_ON_DEMAND(Containers, avformat_find_stream_info);
+KORVATH_ON_DEMAND(Containers, avformat_open_input);
+KORVATH_ON_DEMAND(Containers, avio_alloc_context);
+KORVATH_ON_DEMAND(Containers, avio_context_free);
+KORVATH_ON_DEMAND(Scaling, sws_freeContext);
+KORVATH_ON_DEMAND(Scaling, sws_getCachedContext);
+KORVATH_ON_DEMAND(Scaling, sws_scale);
+#undef KORVATH_ON_DEMAND
+
 struct Release
 {
     void operator()(AVFormatContext* input) const { avformat_close_input(&input); }

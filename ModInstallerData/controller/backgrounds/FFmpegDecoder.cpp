@@ -4,11 +4,6 @@
 #include <QBuffer>
 #include <QImage>
 
-extern "C"
-{
-#include <libavutil/pixdesc.h>
-}
-
 namespace
 {
 using FFmpeg::Check;
@@ -64,14 +59,15 @@ public:
 
     void CopyToBuffer(QImage& buffer) override
     {
-        converter.reset(sws_getCachedContext(converter.release(), frame->width, frame->height,
-                                             static_cast<AVPixelFormat>(frame->format), buffer.width(), buffer.height(),
-                                             AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        converter.reset(FFmpeg::sws_getCachedContext(
+            converter.release(), frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), buffer.width(),
+            buffer.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!converter)
             throw FormatError("The video's colours can't be converted");
         uint8_t* const planes[4] = {buffer.bits()};
         const int pitches[4] = {static_cast<int>(buffer.bytesPerLine())};
-        Check(sws_scale(converter.get(), frame->data, frame->linesize, 0, frame->height, planes, pitches), "convert");
+        Check(FFmpeg::sws_scale(converter.get(), frame->data, frame->linesize, 0, frame->height, planes, pitches),
+              "convert");
     }
 
     bool Wait(Clock::Time now) const override { return now < due; }
@@ -85,34 +81,34 @@ public:
 private:
     void OpenContainer()
     {
-        input.reset(avio_alloc_context(static_cast<uint8_t*>(av_malloc(ReadBufferSize)), ReadBufferSize, 0, &bytes,
-                                       ReadBuffer, nullptr, SeekBuffer));
-        AVFormatContext* opened = avformat_alloc_context();
+        input.reset(FFmpeg::avio_alloc_context(static_cast<uint8_t*>(FFmpeg::av_malloc(ReadBufferSize)), ReadBufferSize,
+                                               0, &bytes, ReadBuffer, nullptr, SeekBuffer));
+        AVFormatContext* opened = FFmpeg::avformat_alloc_context();
         opened->pb = input.get();
-        opened->format_whitelist = av_strdup(Containers);
+        opened->format_whitelist = FFmpeg::av_strdup(Containers);
         // A failure frees the context.
-        Check(avformat_open_input(&opened, nullptr, nullptr, nullptr), "open");
+        Check(FFmpeg::avformat_open_input(&opened, nullptr, nullptr, nullptr), "open");
         container.reset(opened);
-        Check(avformat_find_stream_info(opened, nullptr), "read");
+        Check(FFmpeg::avformat_find_stream_info(opened, nullptr), "read");
     }
 
     void OpenCodec()
     {
         const AVCodec* kind = nullptr;
-        const int index = av_find_best_stream(container.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &kind, 0);
+        const int index = FFmpeg::av_find_best_stream(container.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &kind, 0);
         stream = container->streams[Check(index, "find a decoder for")];
-        codec.reset(avcodec_alloc_context3(kind));
-        Check(avcodec_parameters_to_context(codec.get(), stream->codecpar), "read");
+        codec.reset(FFmpeg::avcodec_alloc_context3(kind));
+        Check(FFmpeg::avcodec_parameters_to_context(codec.get(), stream->codecpar), "read");
         codec->max_pixels = MostPixels;
-        Check(avcodec_open2(codec.get(), kind, nullptr), "decode");
+        Check(FFmpeg::avcodec_open2(codec.get(), kind, nullptr), "decode");
         if (codec->width <= 0 || codec->height <= 0)
             throw FormatError("The video has no usable size");
 
-        const AVPixFmtDescriptor* pixels = av_pix_fmt_desc_get(codec->pix_fmt);
+        const AVPixFmtDescriptor* pixels = FFmpeg::av_pix_fmt_desc_get(codec->pix_fmt);
         header = {.Width = codec->width,
                   .Height = codec->height,
                   .HasAlpha = pixels && (pixels->flags & AV_PIX_FMT_FLAG_ALPHA)};
-        AVRational rate = av_guess_frame_rate(container.get(), stream, nullptr);
+        AVRational rate = FFmpeg::av_guess_frame_rate(container.get(), stream, nullptr);
         if (rate.num <= 0 || rate.den <= 0)
             rate = UsualFrameRate;
         frameDuration = std::chrono::microseconds(std::chrono::seconds(rate.den)) / rate.num;
@@ -123,8 +119,8 @@ private:
     {
         do
         {
-            av_packet_unref(packet.get());
-            if (av_read_frame(container.get(), packet.get()) < 0)
+            FFmpeg::av_packet_unref(packet.get());
+            if (FFmpeg::av_read_frame(container.get(), packet.get()) < 0)
                 return false;
         } while (packet->stream_index != stream->index);
         return true;
@@ -134,8 +130,8 @@ private:
     bool Decode()
     {
         int result = 0;
-        while ((result = avcodec_receive_frame(codec.get(), received.get())) == AVERROR(EAGAIN))
-            Check(avcodec_send_packet(codec.get(), ReadPacket() ? packet.get() : nullptr), "decode");
+        while ((result = FFmpeg::avcodec_receive_frame(codec.get(), received.get())) == AVERROR(EAGAIN))
+            Check(FFmpeg::avcodec_send_packet(codec.get(), ReadPacket() ? packet.get() : nullptr), "decode");
         if (result == AVERROR_EOF)
             return false;
         Check(result, "decode");
@@ -146,8 +142,8 @@ private:
     void Rewind()
     {
         const int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
-        Check(av_seek_frame(container.get(), stream->index, start, AVSEEK_FLAG_BACKWARD), "rewind");
-        avcodec_flush_buffers(codec.get());
+        Check(FFmpeg::av_seek_frame(container.get(), stream->index, start, AVSEEK_FLAG_BACKWARD), "rewind");
+        FFmpeg::avcodec_flush_buffers(codec.get());
     }
 
     QBuffer bytes;
@@ -155,9 +151,9 @@ private:
     Owned<AVFormatContext> container;
     AVStream* stream = nullptr;
     Owned<AVCodecContext> codec;
-    Owned<AVPacket> packet{av_packet_alloc()};
-    Owned<AVFrame> frame{av_frame_alloc()};
-    Owned<AVFrame> received{av_frame_alloc()};
+    Owned<AVPacket> packet{FFmpeg::av_packet_alloc()};
+    Owned<AVFrame> frame{FFmpeg::av_frame_alloc()};
+    Owned<AVFrame> received{FFmpeg::av_frame_alloc()};
     Owned<SwsContext> converter;
 
     VideoHeader header;
@@ -170,6 +166,6 @@ private:
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(QByteArray bytes)
 {
     // What matters arrives as an exception and goes to the log.
-    av_log_set_level(AV_LOG_QUIET);
+    FFmpeg::av_log_set_level(AV_LOG_QUIET);
     return std::make_unique<FFmpegDecoder>(bytes);
 }

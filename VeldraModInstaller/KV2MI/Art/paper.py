@@ -1,0 +1,192 @@
+"""What lies on the desk: the notebook page, the tan sheet, the photo with the word mark, tape, clips, and the smoke."""
+
+from base64 import b64encode
+from random import Random
+
+from art.effects import blur, displaced, halo, mottle, rough, tinted, turbulence, worn
+from art.lettering import letter
+from art.scenes import railyard
+from art.shapes import box, polar, ragged, ragged_box, star
+from art.svg import Canvas, outline, tag
+
+STAIN, SHADOW = "#6b4a22", "#1a0f05"
+
+
+def sheet(canvas, edge, colour, scorch, seed):
+    """Aged paper within `edge`: stained, and browned as far as `scorch` from the rim."""
+    canvas.path(edge, SHADOW, opacity=.6, transform="translate(2 3)", filter=blur(canvas, 3.5))
+    canvas.path(edge, colour)
+    with canvas.group(clip_path=canvas.clip(edge)):
+        mottle(canvas, STAIN, .005, .13, 2.6, seed, 5)
+        mottle(canvas, "#fffaf0", (.12, .5), .11, 3, seed, 2)
+        browning = canvas.filter(tag("feGaussianBlur", stdDeviation=scorch / 3, result="soft"), turbulence(.025, 3, seed),
+                                 displaced("soft", scorch))
+        canvas.path(edge, "none", stroke=STAIN, stroke_width=scorch, opacity=.5, filter=browning)
+        canvas.path(edge, "none", stroke=STAIN, stroke_width=2.5, opacity=.4)
+
+
+def crease(canvas, rng, start, end):
+    fold = ragged(rng, [start, end], .02, 12, 2)
+    canvas.line(fold, STAIN, 7, opacity=.04)
+    canvas.line(fold, STAIN, 1, opacity=.17)
+    canvas.line(fold, "#ffffff", 1.2, opacity=.25, transform="translate(1.2 1.2)")
+
+
+def foxing(canvas, rng, area, count):
+    x, y, width, height = area
+    for _ in range(count):
+        radius = rng.uniform(1.5, 7)
+        canvas.glow(x + rng.random() * width, y + rng.random() * height, radius, radius, STAIN, rng.uniform(.1, .4))
+
+
+def cup_ring(canvas, x, y):
+    with canvas.group(filter=worn(canvas, .42, .02, 4, 7, area=(x - 110, y - 110, 220, 220)), opacity=.2):
+        canvas.circle(x, y, 78, "none", stroke=STAIN, stroke_width=7)
+        canvas.circle(x + 9, y - 5, 79, "none", stroke=STAIN, stroke_width=2)
+
+
+def compass_sketch(canvas, x, y):
+    with canvas.group(filter=worn(canvas, .25, .5, area=(x - 50, y - 70, 100, 120)), opacity=.55):
+        canvas.circle(x, y, 19, "none", stroke="#30281e")
+        canvas.path(star(x, y, 30, 6, 4, 8), "none", stroke="#30281e", stroke_width=1.2)
+        for turn in range(8, 360, 90):
+            canvas.path([(x, y), polar(x, y, 30, turn), polar(x, y, 6, turn + 45)], "#30281e")
+        canvas.text(x + 5, y - 34, "N", 22, "#30281e", "Nanum Brush Script")
+
+
+def binding(canvas, x):
+    for y in range(34, 930, 46):
+        canvas.ellipse(x, y, 7, 7.5, "#1d130a", stroke="#6b4a2266", stroke_width=2.5)
+        loop = f"M{x},{y}C{x - 14},{y - 15} {x - 52},{y - 12} {x - 50},{y + 4}q1,8 14,9"
+        canvas.line(loop, "#00000055", 6, transform="translate(1 4)")
+        canvas.line(loop, "#3b3733", 5.5)
+        canvas.line(loop, "#aaa497", 2.2, transform="translate(0 -1)")
+
+
+def notebook():
+    """In the window's coordinates. Only the head of the page is ever in sight, so only that is drawn."""
+    canvas, rng = Canvas(1630, 940).framed(1630, 940, (-20, -20, 1630, 940)), Random(4)
+    for turn, colour in ((1.1, "#a8946c"), (.55, "#c4b38c")):
+        canvas.path(ragged_box(rng, 62, 12, 1494, 980, 1.5), colour, stroke="#00000066", transform=f"rotate({-turn} 60 0)")
+    edge = ragged_box(rng, 56, 5, 1488, 990, 2)
+    sheet(canvas, edge, "#e9dfc4", 26, 3)
+    with canvas.group(clip_path=canvas.clip(edge)):
+        canvas.line("".join(f"M0,{y + .5}H1600" for y in range(124, 920, 30)), "#4a6a80", opacity=.11)
+        canvas.line("M1478.5,0V920M1482.5,0V920", "#a83828", opacity=.25)
+        crease(canvas, rng, (796, 0), (790, 920))
+        crease(canvas, rng, (1400, 920), (1560, 730))
+        foxing(canvas, rng, (60, 0, 1480, 900), 90)
+        cup_ring(canvas, 1440, 640)
+        compass_sketch(canvas, 1511, 190)
+    binding(canvas, 78)
+    return canvas.framed(1630, 1340, (-20, -20, 1630, 1340))
+
+
+def tan_sheet():
+    """Fills the upper left of its picture, so that it lies under the package list and in the middle as the dialog."""
+    canvas, rng = Canvas(1024, 660), Random(9)
+    edge = ragged(rng, [(14, 23), (888, 19), (892, 606), (864, 634), (11, 637), (14, 23)], .3, 3, 1.6)
+    sheet(canvas, edge, "#d5bd8c", 22, 8)
+    with canvas.group(clip_path=canvas.clip(edge)):
+        crease(canvas, rng, (0, 322), (900, 330))
+        crease(canvas, rng, (0, 90), (110, 10))
+        foxing(canvas, rng, (14, 20, 870, 610), 50)
+    canvas.path("M892,606L864,634Q866,618 861,604Q876,609 892,606Z", "#e6d4aa", filter=halo(canvas, 2, SHADOW, .6, (840, 590, 70, 60)))
+    return canvas.framed(1024, 1024, (0, 0, 1024, 1024))
+
+
+def card():
+    canvas, rng = Canvas(404, 120), Random(6)
+    sheet(canvas, ragged_box(rng, 5, 5, 391, 105, 1.6), "#dcc99a", 9, 5)
+    canvas.line("M14,99H388", "#a83828", 1.4, opacity=.4)
+    return canvas
+
+
+def logo():
+    """A print of the railway yard with the word mark on it."""
+    canvas, rng = Canvas(753, 249), Random(2)
+    with canvas.group(transform="rotate(-1.3 376 124)"):
+        sheet(canvas, ragged_box(rng, 14, 20, 724, 208, 1), "#f3ecd8", 6, 2)
+        photo = b64encode(railyard.draw().cropped(1400, 368).svg().encode()).decode()
+        canvas.element("image", x=26, y=32, width=700, height=184, href="data:image/svg+xml;base64," + photo)
+        canvas.rect(26, 32, 700, 184, canvas.linear(["#2a160600", "#2a160655", "#2a160633"]))
+        with canvas.group(filter=halo(canvas, 4, SHADOW, 1.5)), canvas.group(filter=worn(canvas, .15, .16, fray=2)):
+            letter(canvas, "KORVATH", 330, 112, 62, "#f8f0dc")
+            letter(canvas, "2", 587, 112, 100, "#f0b848")
+    return canvas.framed(1506, 498, canvas.view)
+
+
+def tape():
+    canvas, rng = Canvas(64, 256), Random(1)
+
+    def cut(y, xs):
+        return [(x, y + (3 if index % 2 else 0) + rng.uniform(-1, 1)) for index, x in enumerate(xs)]
+
+    edge = cut(44, range(10, 55, 4)) + cut(208, range(54, 9, -4))
+    canvas.path(edge, "#e2c47a", opacity=.5)
+    with canvas.group(clip_path=canvas.clip(edge)):
+        mottle(canvas, "#ffffff", (.02, .09), .3)
+        mottle(canvas, STAIN, .06, .12, seed=3)
+        canvas.line("M10,96L54,88M10,158l25,6l19,1", "#ffffff", opacity=.4)
+    canvas.path(edge, "none", stroke=STAIN, stroke_width=.9, opacity=.45)
+    return canvas.framed(128, 512, canvas.view)
+
+
+def paper_clip():
+    canvas = Canvas(128, 64)
+    wire = "M26,27H62a5,5 0 0 1 0,10H17a7,7 0 0 1 0,-14H68a9,9 0 0 1 0,18H30"
+    canvas.line(wire, SHADOW, 2, opacity=.4, transform="translate(-.8 1)", filter=blur(canvas, .8))
+    canvas.line(wire, "#6e6a62", 1.9)
+    canvas.line(wire, "#ecebe6", .8, transform="translate(.2 -.3)")
+    return canvas.framed(384, 192, canvas.view)
+
+
+def scratched_frame():
+    """Ochre paint on tin, worn through to the rust."""
+    canvas, rng = Canvas(1024, 512), Random(5)
+    canvas.cover(canvas.linear(["#f0b050", "#c87830", "#e09c48"]))
+    mottle(canvas, "#5c2408", .012, .7, 2.5, octaves=6)
+    mottle(canvas, "#ffe0a0", (.3, .02), .25, seed=6)
+    for _ in range(900):
+        x, y = rng.uniform(0, 1024), rng.uniform(0, 512)
+        canvas.line([(x, y), polar(x, y, rng.uniform(6, 60), rng.gauss(35, 30))], rng.choice(["#fff0d0", "#200c02"]),
+                    rng.uniform(.3, .9), opacity=rng.uniform(.2, .8))
+    return canvas
+
+
+def clouds():
+    """Repeats without a seam."""
+    canvas = Canvas(512, 512)
+    for colour, waves, gain, bias, seed in (("#120c07", 3, .9, .12, 11), ("#4e4234", 4, 1.5, -.62, 4)):
+        canvas.cover("#000", filter=canvas.filter(turbulence(waves / 512, 5, seed, stitchTiles="stitch"),
+                                                  tinted("noise", colour, gain, bias)))
+    return canvas
+
+
+def viewer_mask():
+    canvas = Canvas(1024, 512)
+    canvas.rect(9, 9, 1006, 494, "#ffffff", rx=20, filter=rough(canvas, 11, .07))
+    return canvas
+
+
+def photo_corners():
+    """Lies over a package's header picture."""
+    canvas = Canvas(610, 344)
+    canvas.path(outline(box(0, 0, 610, 344)) + outline(box(10, 10, 590, 324)), "#f3ecd8", fill_rule="evenodd")
+    for x, y, across, down in ((0, 0, 44, 44), (610, 0, -44, 44), (0, 344, 44, -44), (610, 344, -44, -44)):
+        canvas.path([(x, y), (x + across, y), (x, y + down)], "#261a12")
+    return canvas
+
+
+PICTURES = {
+    "Resources/Backgrounds/frame_color_scratch.png": scratched_frame,
+    "Resources/Backgrounds/clouds.png": clouds,
+    "Resources/Textures/notebook.png": notebook,
+    "Resources/Textures/postit.png": tan_sheet,
+    "Resources/Textures/ctbtnbg.png": card,
+    "Resources/Textures/logo_new_01.png": logo,
+    "Resources/Textures/scotchtape.png": tape,
+    "Resources/Textures/paperclip.png": paper_clip,
+    "Resources/Textures/viewer_mask.png": viewer_mask,
+    "Resources/Textures/tx_picture_outer.png": photo_corners,
+}

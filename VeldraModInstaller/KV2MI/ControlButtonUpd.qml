@@ -1,0 +1,5 @@
+import QtQuick
+
+ControlButton {
+    background: "#ffa500"
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+Typed {
+    font.pixelSize: 25
+}

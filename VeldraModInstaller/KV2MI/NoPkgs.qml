@@ -1,0 +1,6 @@
+import QtQuick
+
+DialogDesc {
+    horizontalAlignment: Text.AlignHCenter
+    wrapMode: Text.Wrap
+}

@@ -36,6 +36,8 @@ Panel {
         DialogTextBox { id: input; objectName: "dialog_input"; Place.at: Places.dialog_input }
         Panel {
             id: answers
+            // No question is answered before it can be read.
+            enabled: controls.bodyOpacity > 0
             Place.at: Places.dialogAnswers
 
             DialogButton { id: ok; objectName: "button_ok"; key: 28; Place.at: Places.button_ok }

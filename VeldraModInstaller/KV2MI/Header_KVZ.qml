@@ -1,9 +1,12 @@
 import QtQuick
 import UILibrary
 
-Typed {
+Label {
+    color: "black"
+    topPadding: 16
     font.family: Theme.titleFont
     font.pixelSize: 100 * Theme.titleScale
+    font.letterSpacing: -4
     font.wordSpacing: -16
     fontSizeMode: Text.Fit
     horizontalAlignment: Text.AlignHCenter

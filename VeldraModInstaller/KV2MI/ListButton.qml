@@ -42,7 +42,6 @@ ListRow {
             text: row.text
             color: row.completed || row.disabled ? "#020e15" : "black"
             font.pixelSize: 27
-            font.letterSpacing: -2
             Place.vertical: Place.Center
         }
     }

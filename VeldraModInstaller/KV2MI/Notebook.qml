@@ -37,6 +37,8 @@ Panel {
     Header_KVZ {
         objectName: "langEntryHeader"
         text: "Mod Installer"
+        // Clear of the card behind the window buttons.
+        rightPadding: 80
         Place.at: ({ margin: [790, 30, 140, 0], vertical: Place.Top })
     }
     Typed {

@@ -7,6 +7,7 @@ MITextBox {
     input.font.family: Theme.headingFont
     input.font.pixelSize: 22
     input.font.weight: Font.Medium
+    input.topPadding: 4
     input.leftPadding: 15
     input.rightPadding: 15
     Place.width: 560

@@ -1,11 +1,11 @@
 import QtQuick
 import UILibrary
 
-// Typewriter ink, set closer than the machine would, so that more fits on a line.
+// Typewriter ink. The typeface leaves no room above its letters or between its lines.
 Label {
     color: Theme.ui_textColor
     font.family: Theme.textFont
     font.pixelSize: 20
-    font.letterSpacing: -1
-    font.wordSpacing: -4
+    topPadding: Math.round(font.pixelSize / 4)
+    lineHeight: wrapMode === Text.NoWrap ? 1 : 1.25
 }

@@ -97,9 +97,9 @@ def tan_sheet():
 
 def card():
     canvas, rng = Canvas(404, 120), Random(6)
-    sheet(canvas, ragged_box(rng, 5, 5, 391, 105, 1.6), "#dcc99a", 9, 5)
+    sheet(canvas, ragged_box(rng, 5, 5, 391, 105, 1), "#dcc99a", 6, 5)
     canvas.line("M14,99H388", "#a83828", 1.4, opacity=.4)
-    return canvas
+    return canvas.framed(1212, 360, canvas.view)
 
 
 def logo():
@@ -155,12 +155,20 @@ def scratched_frame():
 
 
 def clouds():
-    """Repeats without a seam."""
-    canvas = Canvas(512, 512)
-    for colour, waves, gain, bias, seed in (("#120c07", 3, .9, .12, 11), ("#4e4234", 4, 1.5, -.62, 4)):
-        canvas.cover("#000", filter=canvas.filter(turbulence(waves / 512, 5, seed, stitchTiles="stitch"),
-                                                  tinted("noise", colour, gain, bias)))
-    return canvas
+    """Repeats without a seam: towards the right and the bottom, it fades into what lies before its left and top."""
+    canvas = Canvas(768, 768).framed(768, 768, (-256, -256, 768, 768))
+    smoke = canvas.filter(tag("feColorMatrix", values=".5 0 0 0 -.06  .42 0 0 0 -.06  .32 0 0 0 -.05  -.9 0 0 0 1.02"),
+                          area=(0, 0, 512, 512))
+    with canvas.group(filter=smoke):
+        with canvas.group() as strip:
+            with canvas.group() as billows:
+                canvas.cover("#303030")
+                mottle(canvas, "#b0b0b0", .007, 1, 1.9, 11, 6)
+            with canvas.group(mask=canvas.mask(canvas.linear(["#000000", "#ffffff"], (256, 0), (512, 0)))):
+                canvas.use(billows, x=512)
+        with canvas.group(mask=canvas.mask(canvas.linear(["#000000", "#ffffff"], (0, 256), (0, 512)))):
+            canvas.use(strip, y=512)
+    return canvas.framed(512, 512, (0, 0, 512, 512))
 
 
 def viewer_mask():

@@ -1,0 +1,71 @@
+#include "UILibrary/Controls.h"
+#include "tests/support/Printers.h"
+#include "tests/support/Waiting.h"
+#include "tests/ui/Scene.h"
+
+#include <QSignalSpy>
+
+namespace
+{
+class KV2Layout : public Scene
+{
+protected:
+    KV2Layout()
+    {
+        Load(QUrl("qrc:/KV2MI/MainWindow.qml"));
+        Show({"mainControls", "mainControlsMain"});
+    }
+
+    void OpenDialog()
+    {
+        Show({"animGrid"});
+        Ui::SetStyleClass(Find("animGrid"), "FadeInAnim");
+        EXPECT_FALSE(Find("button_ok")->isEnabled());
+        ASSERT_TRUE(WaitUntil([&] { return Find("dialog_desc")->opacity() == 1; }));
+    }
+};
+} // namespace
+
+TEST_F(KV2Layout, ControlsLieWhereTheyBelong)
+{
+    const std::vector<std::pair<QString, QRectF>> cases = {
+        {"button_pack", {10, 865, 300, 30}}, {"button_ip_apply", {10, 860, 300, 30}},
+        {"closeButton", {1525, 20, 45, 45}}, {"ClearButton", {1125, 20, 45, 45}},
+        {"wikiButton", {1375, 20, 45, 45}},  {"packageDescription", {820, 127, 640, 470}},
+        {"ic", {150, 230, 590, 610}},        {"dialog_input", {520, 500, 560, 40}},
+        {"button_nok", {803, 650, 250, 30}},
+    };
+    for (const auto& [name, bounds] : cases)
+        EXPECT_EQ(Bounds(Find(name)), bounds) << name.toStdString();
+}
+
+TEST_F(KV2Layout, ALongMessageIsShownWholeAboveTheButtons)
+{
+    OpenDialog();
+    QQuickItem* message = Find("dialog_desc");
+    Ui::SetText(message, QString("The archive could not be written. ").repeated(25));
+    Draw();
+    EXPECT_FALSE(message->property("truncated").toBool());
+    EXPECT_LT(Bounds(message).top() + message->property("contentHeight").toReal(), Bounds(Find("button_ok")).top());
+}
+
+TEST_F(KV2Layout, AClosingDialogIsGoneAtOnceButStillTakesThePointer)
+{
+    OpenDialog();
+    QSignalSpy clicked(Find("button_pack"), SIGNAL(clicked()));
+    QSignalSpy frames(&view, &QQuickWindow::afterAnimating);
+    Ui::SetStyleClass(Find("animGrid"), "FadeOutAnim");
+    EXPECT_FALSE(Find("dialog")->isVisible());
+    Click(Find("button_pack"));
+    EXPECT_TRUE(clicked.isEmpty());
+    EXPECT_TRUE(WaitUntil([&] { return !frames.wait(500); }));
+}
+
+TEST_F(KV2Layout, TheBlackDropHintLiesOnPaperThatThePictureViewerDoesNotShow)
+{
+    const auto lightness = [&] { return Draw().pixelColor(130, 450).lightness(); };
+    Show({"headerPictureViewerBg"});
+    EXPECT_LT(lightness(), 100);
+    Show({"packageInstallText"});
+    EXPECT_GT(lightness(), 150);
+}

@@ -69,6 +69,7 @@ TEST_P(Dialogs, LoadingShowsProgressAndCanBeCancelled)
     Window->dialog.dispatcherTimer2_Tick();
     EXPECT_EQ(Item("progressBar")->property("percent").toDouble(), 37);
     EXPECT_EQ(TextOf("dialog_desc"), "3 of 8");
+    Screenshot("loading");
     MainClass::LoadingProgress = 0;
     MainClass::LoadingStatusText.Set({});
 

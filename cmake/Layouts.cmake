@@ -33,7 +33,9 @@ function(korvath_layout)
     set_target_properties(${name}Layout PROPERTIES LINKER_LANGUAGE CXX)
     target_sources(${name}Layout PRIVATE ${PROJECT_SOURCE_DIR}/UILibrary/Library.h)
     target_link_libraries(${name}Layout PUBLIC UILibrary)
-    qt_add_resources(${name}Layout ${name}Layout PREFIX /${name} FILES ${files})
+    # Format 1 has no file dates, so the QML disk cache goes by the date of the program. Otherwise the first start after
+    # an update would reuse the aliases of an unchanged file, although the C++ properties behind them have moved.
+    qt_add_resources(${name}Layout ${name}Layout PREFIX /${name} OPTIONS --format-version 1 FILES ${files})
     target_link_libraries(Layouts INTERFACE ${name}Layout)
 
     add_test(NAME QmlLint.${name}

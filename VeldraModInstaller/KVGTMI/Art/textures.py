@@ -23,9 +23,9 @@ def panel():
     """A chart with ragged edges. Its lines show at the rim, and leave the middle calm for the texts."""
     canvas, rng = Canvas(1600, 840), Random(11)
     edge = outline(ragged_box(rng, 10, 8, 1580, 827, 3.2))
-    canvas.path(ragged_box(rng, 6, 5, 1588, 832, 4), alpha("#3a0830", .27))
+    canvas.path(ragged_box(rng, 6, 5, 1588, 832, 4), alpha("#200820", .27))
     with canvas.group(clip_path=canvas.clip(edge)):
-        canvas.cover(canvas.linear([(0, alpha(DARK, .5)), (.15, alpha(DARK, .2)), (.5, alpha(DARK, .3)), (1, alpha(DARK, .14))]))
+        canvas.cover(canvas.linear([(0, alpha(DARK, .56)), (.15, alpha(DARK, .32)), (.5, alpha(DARK, .42)), (1, alpha(DARK, .26))]))
         with canvas.group(mask=canvas.mask(canvas.radial([(.45, "#000000"), (1, WHITE)], radius=.66))):
             mottle(canvas, DARK, (.004, .02), .4)
             depth_lines(canvas, rng, alpha("#ffd0ea", .13), 420, [level / 8 for level in range(-4, 5)])
@@ -61,7 +61,7 @@ def emblem():
 def list_header():
     """Bright, because the row lays three quarters of black over it."""
     canvas, rng = Canvas(560, 60), Random(2)
-    canvas.cover(canvas.linear(["#ff8ad4", "#a8488c", "#a8488c", "#ff8ad4"], (0, 0), (560, 0)))
+    canvas.cover(canvas.linear(["#ff48b4", "#701c54", "#701c54", "#ff48b4"], (0, 0), (560, 0)))
     depth_lines(canvas, rng, alpha(WHITE, .85), 130, [level / 6 for level in range(-4, 5)], 1.4)
     for x in range(0, 560, 40):
         canvas.path(outline(box(x, 0, 20, 4)) + outline(box(x + 20, 56, 20, 4)), WHITE)

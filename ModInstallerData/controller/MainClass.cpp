@@ -62,8 +62,17 @@ MainClass::~MainClass()
     CoreClass::UserCancelled = wasCancelled;
 }
 
+std::shared_ptr<void> MainClass::Busy()
+{
+    ++longOperations;
+    Idle = false;
+    return std::shared_ptr<void>(nullptr, [this](void*) { Idle = --longOperations == 0; });
+}
+
 void MainClass::Init(GameType game)
 {
+    // Other editions may be running, and using their temporary files; this one runs only once.
+    Platform::SetTempSubfolder(Edition::Of(game).Code);
     TempFolder = Platform::TempFolder();
     ClearTempDir(TempFolder);
     // Closing a window does not wait for a download.

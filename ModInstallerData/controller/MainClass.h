@@ -16,7 +16,6 @@
 #include "ModInstallerDataCore/formats/Arguments.h"
 #include "ModInstallerDataCore/formats/GameType.h"
 
-#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 
@@ -61,7 +60,7 @@ public:
     const Arguments CommandLine;
     std::unique_ptr<CoreClass> Core;
 
-    /// With a trailing separator, like `BackupsFolder`, which is relative to the program folder.
+    /// This edition's own. With a trailing separator, like `BackupsFolder`, which is relative to the program folder.
     QString TempFolder;
     static inline const QString BackupsFolder = QStringLiteral("Backups\\");
     /// The name of this start's folder among the backups.
@@ -69,23 +68,17 @@ public:
 
     bool SavesOnlyMode = false;
     bool ScriptsOnlyMode = false;
-    /// False during a long operation, which the package list must not be reloaded under.
+    /// False during a long operation or a message, which neither a reload of the package list nor a change of the game
+    /// may start under. Only `Busy` sets it.
     bool Idle = true;
     /// Keeps `Idle` false while the result lives. Operations may overlap, and end in any order.
-    [[nodiscard]] auto Busy()
-    {
-        if (longOperations++ == 0)
-            wasIdle = Idle;
-        Idle = false;
-        return qScopeGuard([this] { Idle = --longOperations == 0 && wasIdle; });
-    }
+    [[nodiscard]] std::shared_ptr<void> Busy();
 
 private:
     void Init(GameType game);
     void EnterCommandLineModes();
 
     int longOperations = 0;
-    bool wasIdle = true;
 
     // ---- Talking to the user: conversation/Conversation.cpp ----
     // GCC 12 cannot take a braced list in a co_await expression, so give a `LangRepl` a name first.
@@ -339,8 +332,8 @@ private:
     QCoro::Task<> ImportPreset(QString path);
     void ShowReplacedSelection();
 
-    /// A preset or the installed packages became the selection, which the settings file may not know yet.
-    bool selectionReplaced = false;
+    /// A preset, the installed packages or a dependency link changed the selection, and none of them saves it.
+    bool selectionUnsaved = false;
 
     // ---- The installed packages: library/InstalledView.cpp ----
 
@@ -440,6 +433,7 @@ public:
 private:
     std::optional<Clock::Time> countdownStart;
     QTimer countdownTimer;
+
     // ---- The weapon, sight and reward editors, one at a time: editors/values/Editors.cpp ----
 
 public:
@@ -459,6 +453,7 @@ private:
     void ShowEditorPanel(bool shown);
 
     std::shared_ptr<OpenEditor> openEditor;
+    std::shared_ptr<void> editorPanelBusy;
 
     // ---- Worker counts: texts/WorkerSettings.cpp ----
 

@@ -14,6 +14,8 @@ namespace Platform
 {
 namespace
 {
+QString tempSubfolder;
+
 bool IsOwnFolder(const QString& path)
 {
     struct stat status = {};
@@ -42,7 +44,13 @@ QString CacheFolder()
 
 QString TempFolder()
 {
-    return PrivateFolder(CacheFolder() + "ModInstallerTemp");
+    const QString shared = PrivateFolder(CacheFolder() + "ModInstallerTemp");
+    return tempSubfolder.isEmpty() ? shared : PrivateFolder(shared + tempSubfolder);
+}
+
+void SetTempSubfolder(const QString& name)
+{
+    tempSubfolder = name;
 }
 
 QString RuntimeFolder()

@@ -6,6 +6,8 @@ namespace Platform
 {
 /// "ModInstallerTemp" in a place that only this user can write, with a trailing separator. Created when missing.
 QString TempFolder();
+/// From now on `TempFolder` is the folder of this name below it. Call it before any other thread asks for that.
+void SetTempSubfolder(const QString& name);
 
 /// A folder of this user's for locks and sockets, with a trailing separator. Created when missing.
 QString RuntimeFolder();

@@ -69,6 +69,7 @@ void ModInstallerWindowBase::Button_editor_Click()
     Ui::SetShown(Slot("selectEditorControls"), true);
     Ui::SetStyleClass(Slot("selectEditorControls"), "buttonsEditorIn");
     editorChoiceOpen = true;
+    editorChoiceBusy = mainClass->Busy();
 }
 
 QCoro::Task<> ModInstallerWindowBase::buttonsEditor_Click(QString tag)
@@ -93,6 +94,7 @@ QCoro::Task<> ModInstallerWindowBase::buttonsEditor_Click(QString tag)
         ShowMainView(true);
     }
     SetEditorChosen(false);
+    editorChoiceBusy.reset();
 }
 
 void ModInstallerWindowBase::SetEditorChosen(bool chosen)
@@ -106,8 +108,6 @@ void ModInstallerWindowBase::ShowMainView(bool shown)
 {
     Ui::SetShown(Slot("mainControls"), shown);
     Ui::SetShown(Slot("packageDescription"), shown);
-    // A reload of the package list must not begin now and run into the opening of an editor.
-    mainClass->Idle = shown;
 }
 
 QCoro::Task<> ModInstallerWindowBase::DeleteEditorPackage(const EditorSlots* editor)

@@ -68,7 +68,11 @@ void ModInstallerWindowBase::ConnectHelpTexts()
           "button_sadd", "button_sdel", "button_sren", "button_run2"})
     {
         explainOnEntry(OptionalSlot(name));
-        On(OptionalSlot(name), "exited", [this] { mainClass->UIHelpDescriptions({}); });
+        On(OptionalSlot(name), "exited", [this] {
+            // The pointer leaves the wiki's button only after the wiki has taken the view and given it its own size.
+            if (!wikiOpen)
+                mainClass->UIHelpDescriptions({});
+        });
     }
 }
 

@@ -103,6 +103,8 @@ private:
 
     /// From the click on a choice until what was chosen is open. No shortcut acts meanwhile.
     bool editorChosen = false;
+    /// A reload of the package list must not begin during the choice and run into the opening of an editor.
+    std::shared_ptr<void> editorChoiceBusy;
 
     // ---- The keyboard: Shortcuts.cpp ----
 

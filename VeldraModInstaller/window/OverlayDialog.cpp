@@ -40,6 +40,11 @@ DialogDelegates OverlayDialog::Delegates()
 QCoro::Task<bool> OverlayDialog::ShowDialog(QString title, QString text, QString okText, bool showCancel,
                                             QString cancelText, bool showInput, bool showOk, bool loadingMode)
 {
+    // In a loading dialog's place, its OK would hand the window back to the user while the work goes on.
+    const bool waitsItsTurn = dialogOpen && MainClass::LoadingDialogOpen;
+    while (waitsItsTurn && dialogOpen)
+        co_await Delay(PollInterval);
+
     DialogOpen({.Title = title,
                 .Text = text,
                 .OkText = okText,

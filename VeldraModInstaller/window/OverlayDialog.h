@@ -14,6 +14,7 @@ struct EditionWindow;
 
 /// Every message, question, input and waiting screen of an edition window: one overlay inside the window.
 /// A dialog that is shown over another takes its place; the other's caller gets "no" once the overlay closes.
+/// But a message or question that comes during a loading dialog waits until the overlay is free.
 class OverlayDialog
 {
 public:

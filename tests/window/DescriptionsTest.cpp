@@ -95,6 +95,7 @@ TEST_P(DescriptionView, EveryWikiPageIsShownAndScrollsToItsEnd)
         EXPECT_EQ(View().ContentY(), std::max(0.0, View().ContentHeight() - View().height()));
     }
     EXPECT_THAT(View().Text(), HasText(ModInstallerDataCore::Helpers::ProgramVersion));
+    EXPECT_EQ(Item("packageDescription")->height(), GetParam() == GameType::KV6 ? 690 : 660);
 }
 
 FOR_EVERY_EDITION(DescriptionView);
@@ -159,13 +160,17 @@ TEST_P(DescriptionRules, OnlyTheLastHoveredPackageIsDescribedAndItsLinkSelectsWh
     ClickLink("select_deps");
     Confirm(Text::SelectDependenciesTitle);
     Await("the selection", [&] { return Controller().Core->Packages[1]->Include; });
+
+    Game.AddPackage("Later.k3", PackageBuilder("Later"));
+    Row("ic", "Later");
+    EXPECT_TRUE(Controller().Core->Packages[1]->Include) << "The reload lost what the link had selected.";
 }
 
 TEST_P(DescriptionRules, APackageThatHasBecomeUnreadableSaysSo)
 {
     const QString path = Game.AddPackage("Sky.k3", PackageBuilder("Sky").HeaderPicture("", "a.png", Png(Qt::green)));
     Start();
-    Controller().Idle = false;
+    const auto noReload = Controller().Busy();
     QFile::remove(path);
     Hover(Row("ic", "Sky"));
     EXPECT_EQ(Confirm(Text::ErrorTitle), Languages::GetString(Text::DescriptionFailed));

@@ -4,6 +4,7 @@ using Languages::GetString;
 
 QCoro::Task<> MainClass::Tell(Text title, Text text, const LangRepl& replacements)
 {
+    const auto busy = Busy();
     auto message = Dialogs.ShowDialogDlg(GetString(title), GetString(text, replacements), GetString(Text::Ok), false,
                                          QString(), false, true, false);
     co_await message;
@@ -11,14 +12,18 @@ QCoro::Task<> MainClass::Tell(Text title, Text text, const LangRepl& replacement
 
 QCoro::Task<bool> MainClass::Ask(Text title, Text text, const LangRepl& replacements, Text yes)
 {
-    return Dialogs.ShowDialogDlg(GetString(title), GetString(text, replacements), GetString(yes), true,
-                                 GetString(Text::No), false, true, false);
+    const auto busy = Busy();
+    auto question = Dialogs.ShowDialogDlg(GetString(title), GetString(text, replacements), GetString(yes), true,
+                                          GetString(Text::No), false, true, false);
+    co_return co_await question;
 }
 
 QCoro::Task<InputAnswer> MainClass::AskForText(Text title, Text text, Text confirm, const LangRepl& replacements)
 {
-    return Dialogs.ShowInputDialogDlg(GetString(title), GetString(text, replacements), GetString(confirm),
-                                      GetString(Text::CancelInput));
+    const auto busy = Busy();
+    auto question = Dialogs.ShowInputDialogDlg(GetString(title), GetString(text, replacements), GetString(confirm),
+                                               GetString(Text::CancelInput));
+    co_return co_await question;
 }
 
 QCoro::Task<> MainClass::ShowLoading(Text title, Text text)

@@ -52,7 +52,7 @@ QString DescriptionPictures::LoadImageFromResourcesToFile(const QString& resourc
 bool DescriptionPictures::IsExtracted(const QString& path)
 {
     const std::lock_guard lock(mutex);
-    // The start of another edition empties the folder.
+    // The folder is a cache, which the user or the system may clear at any time.
     return tempFiles.contains(path) && Platform::FileExists(path);
 }
 

@@ -73,6 +73,9 @@ QCoro::Task<bool> MainClass::VerifyPatchFiles(QStringList editList)
 
 QCoro::Task<> MainClass::Pack()
 {
+    // A package may be on its way into the folder, with no dialog to keep the click away.
+    if (!Idle)
+        co_return;
     // From the start: a reload during the verification would take the packages away from under the install.
     const auto busy = Busy();
     const QStringList editList = Core->GetDATEditList();
@@ -94,6 +97,8 @@ QCoro::Task<> MainClass::Pack()
 
 QCoro::Task<> MainClass::RestorePatchFiles()
 {
+    if (!Idle)
+        co_return;
     const auto busy = Busy();
     if (!co_await VerifyPatchFiles())
         co_return;

@@ -44,7 +44,7 @@ QCoro::Task<> MainClass::OnModifiedFilesDirChanged()
     Logging::Write("Refreshing packages...");
     HideHeaderPictureViewer();
     // The reload takes the selection from the file.
-    if (std::exchange(selectionReplaced, false))
+    if (std::exchange(selectionUnsaved, false))
         co_await SaveSettings();
     LoadSettings(true);
     co_await LoadPackages(false);

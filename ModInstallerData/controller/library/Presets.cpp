@@ -69,5 +69,5 @@ void MainClass::ShowReplacedSelection()
     // The option rows would go on showing the values of the old selection.
     if (!InstalledViewOpen)
         UIHelpDescriptions({});
-    selectionReplaced = true;
+    selectionUnsaved = true;
 }

@@ -1,5 +1,6 @@
 #include "ModInstallerData/controller/MainClass.h"
 #include "ModInstallerData/controller/async/Async.h"
+#include "ModInstallerData/controller/installation/ResultMessages.h"
 #include "ModInstallerData/controller/library/GameScript.h"
 #include "ModInstallerDataCore/CoreClass.h"
 #include "ModInstallerDataCore/platform/Files.h"
@@ -53,7 +54,7 @@ QCoro::Task<> MainClass::ScriptsInstall(std::shared_ptr<const Package> package)
     const std::optional<GameFolder> game = Core->LocatedGame();
     if (!game || !Platform::FileExists(Core->PatchFile))
     {
-        const LangRepl edition = {{"type", Core->EditionTitle}, {"exefile", Core->GameExe}};
+        const LangRepl edition = GameNames(Core->GameEdition);
         co_await Tell(Text::ScriptsTitle, Text::GameNotFound, edition);
         co_return;
     }

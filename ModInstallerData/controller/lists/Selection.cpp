@@ -112,6 +112,7 @@ QCoro::Task<> MainClass::SelectDependencyPackages(QString link)
     Core->VerifySelectedPackages();
     UpdateList();
     ShowConflictingPackages(true);
+    selectionUnsaved = true;
 }
 
 void MainClass::ShowChangedSelection()

@@ -35,7 +35,10 @@ bool MainClass::PrepareFirstRunWindow(const FirstRunControls& panel)
 
 void MainClass::PrepareFirstRunWindowSelect(FirstRunList list, int index)
 {
-    list == FirstRunList::Languages ? firstRunPanel->SelectLanguage(index) : firstRunPanel->SelectProfile(index);
+    if (list == FirstRunList::Languages)
+        firstRunPanel->SelectLanguage(index);
+    else
+        firstRunPanel->SelectProfile(index);
     TakeFirstRunChoice();
 }
 

@@ -8,10 +8,10 @@
 #include "ModInstallerDataCore/formats/ZipReader.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/Processes.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace
@@ -40,7 +40,7 @@ std::unique_ptr<ZipReader> Open()
     if (!Platform::FileExists(path))
     {
         Logging::Write("Main data file doesn't exist!");
-        std::_Exit(0);
+        Platform::ExitProcess(0);
     }
     return std::make_unique<ZipReader>(path);
 }

@@ -56,7 +56,7 @@ QCoro::Task<> MainClass::SavesToggle(bool open, QQuickItem* mainPanel, QQuickIte
     UIHelpDescriptions(QString());
     Ui::SetShown(mainPanel, !open);
     Ui::SetShown(savesPanel, open);
-    savesPanelBusy = open ? std::make_shared<decltype(Busy())>(Busy()) : nullptr;
+    savesPanelBusy = open ? Busy() : nullptr;
 
     if (open)
     {

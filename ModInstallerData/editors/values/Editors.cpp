@@ -1,6 +1,7 @@
 // The controller's operations for the weapon, sight and reward editors.
 #include "ModInstallerData/controller/MainClass.h"
 #include "ModInstallerData/controller/async/Async.h"
+#include "ModInstallerData/controller/installation/ResultMessages.h"
 #include "ModInstallerData/editors/values/GameData.h"
 #include "ModInstallerData/editors/values/OpenEditor.h"
 #include "ModInstallerDataCore/CoreClass.h"
@@ -43,7 +44,7 @@ QCoro::Task<> MainClass::EditorInit(EditorKind kind, EditorControls controls)
         co_await LoadEditorRows(openEditor);
         co_return;
     }
-    const LangRepl game = {{"type", Core->EditionTitle}, {"exefile", Core->GameExe}};
+    const LangRepl game = GameNames(Core->GameEdition);
     co_await Tell(editor.Texts.Title, Text::GameNotFound, game);
     Logging::Write("patch.fat was not found.");
 }
@@ -53,8 +54,7 @@ QCoro::Task<> MainClass::LoadEditorRows(std::shared_ptr<OpenEditor> open)
     const EditorDefinition& editor = open->Package.Editor;
     EditorEntries entries;
     std::optional<Message> failure;
-    const std::function<void()> load = [&]
-    {
+    const std::function<void()> load = [&] {
         try
         {
             entries = open->Package.Load();
@@ -103,7 +103,8 @@ QCoro::Task<> MainClass::EditorSave()
     const EditorDefinition& editor = openEditor->Package.Editor;
     EditorRows& rows = *openEditor->Rows;
     rows.commit();
-    const bool saved = Logging::Attempt(editor.LogName + " - Cannot save.", [&] { openEditor->Package.Save(rows.Entries()); });
+    const bool saved =
+        Logging::Attempt(editor.LogName + " - Cannot save.", [&] { openEditor->Package.Save(rows.Entries()); });
     rows.Refresh();
 
     const LangRepl package = {{"file", editor.PackageFile}};
@@ -144,7 +145,7 @@ void MainClass::ShowEditorPanel(bool shown)
     Ui::SetShown(openEditor->Controls.Panel, shown);
     Ui::SetShown(openEditor->Controls.MainPanel, !shown);
     Ui::SetShown(Controls.packageDescription, !shown);
-    Idle = !shown;
+    editorPanelBusy = shown ? Busy() : nullptr;
 }
 
 void MainClass::EditorSetColumnDesc(const QString& tag, QQuickItem* helpLabel)

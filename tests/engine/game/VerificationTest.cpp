@@ -1,32 +1,12 @@
 #include "ModInstallerDataCore/game/GameFiles.h"
 #include "ModInstallerDataCore/game/Restore.h"
 #include "ModInstallerDataCore/platform/Files.h"
+#include "tests/support/ObeyPermissions.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestInstall.h"
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 namespace
 {
-/// While it lives, file permissions hold for this thread and its new ones even when the tests run as root.
-class ObeyPermissions
-{
-public:
-    ObeyPermissions()
-    {
-        ::syscall(SYS_capget, &header, granted);
-        const __user_cap_data_struct lowered[] = {{0, granted[0].permitted, granted[0].inheritable}, granted[1]};
-        ::syscall(SYS_capset, &header, lowered);
-    }
-    ~ObeyPermissions() { ::syscall(SYS_capset, &header, granted); }
-
-private:
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct granted[2]{};
-};
-
 using Damage = std::function<void(TestInstall&)>;
 
 Damage Flip(const QString& file, qsizetype position)

@@ -116,6 +116,52 @@ TEST_P(InstallFaults, APackageThatDoesNotFitIsNamedAndLeavesNothingToRestore)
     EXPECT_EQ(GameContents(), original);
 }
 
+TEST_P(InstallFaults, PackagesThatAddTheSameObjectAreNamedOnceEach)
+{
+    const QString adds = R"(<object hash="0000AAAA" addNode="1"><primaryKey hash="00000001">01</primaryKey></object>)";
+    for (const QString name : {"Alpha", "Beta", "Gamma"})
+        Add(name + ".k3", PackageBuilder(name).Set("DefaultInclude", "true").Replace(RulesFile, adds));
+    Start();
+
+    Click("button_pack");
+    const QString message = Confirm(Text::DuplicateIdsTitle);
+    for (const char* name : {"Alpha", "Beta", "Gamma"})
+        EXPECT_EQ(message.count(name), 1) << message.toStdString();
+}
+
+TEST_P(InstallFaults, NothingStartsUnderAnotherOperationAndAVanishedGameIsToldOf)
+{
+    AddPackages();
+    Start();
+    for (const Qt::Key key : {Qt::Key_W, Qt::Key_P})
+    {
+        const auto movingAPackage = Controller().Busy();
+        Press(key);
+        ASSERT_FALSE(Window->dialog.IsOpen());
+    }
+
+    Platform::RemoveFolderTree(Game.Location.Root);
+    for (const Qt::Key key : {Qt::Key_W, Qt::Key_P})
+    {
+        Press(key);
+        EXPECT_EQ(Confirm(Text::GameFilesProblemTitle), Languages::GetString(Text::ArchiveMissing));
+        AwaitIdle();
+    }
+}
+
+TEST_P(InstallFaults, AMessageFromElsewhereWaitsUntilTheInstallHasBeenToldOf)
+{
+    AddPackages();
+    Start();
+
+    Click("button_pack");
+    StartHandler(Controller().Tell(Text::ErrorTitle, Text::DescriptionFailed));
+    EXPECT_FALSE(IsVisible("button_ok"));
+    Confirm(Text::InstalledTitle);
+    EXPECT_EQ(Confirm(Text::ErrorTitle), Languages::GetString(Text::DescriptionFailed));
+    AwaitIdle();
+}
+
 TEST_P(InstallFaults, AGameChangedBehindOurBackIsNotTouchedAndLosesItsRecord)
 {
     AddPackages();

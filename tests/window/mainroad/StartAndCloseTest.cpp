@@ -1,5 +1,8 @@
 #include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/Paths.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
+#include "ModInstallerDataCore/platform/System.h"
+#include "tests/support/ObeyPermissions.h"
 #include "tests/window/mainroad/MainRoadTest.h"
 
 namespace
@@ -131,6 +134,35 @@ TEST_P(Starting, AGameThatIsNotFoundIsPickedUntilOnePasses)
     Pick({});
     AwaitIdle();
     EXPECT_TRUE(Controller().Core->ReadyToPack);
+}
+
+TEST_P(Starting, AReadOnlyGameIsToldOfAndTheListLoadsAllTheSame)
+{
+    Add("a.k3", Plain("Alpha"));
+    QFile::setPermissions(Platform::DiskPath(Game.Location.PatchFile), QFile::ReadOwner);
+    const ObeyPermissions obey;
+
+    Start();
+    Confirm(Text::NoPermissionTitle);
+    AwaitIdle();
+    EXPECT_EQ(Listed(), "Alpha");
+    EXPECT_FALSE(Controller().Core->ReadyToPack);
+}
+
+TEST_P(Starting, OnlyTheEditionsOwnTemporaryFilesAreCleared)
+{
+    const auto leaveFile = [](const QString& editionCode) {
+        Platform::SetTempSubfolder(editionCode);
+        const QString path = Platform::TempFolder() + "picture";
+        Platform::ReplaceFile(path, "in use");
+        return path;
+    };
+    const QString own = leaveFile("KV5");
+    const QString other = leaveFile("KV6");
+
+    Open();
+    EXPECT_FALSE(Platform::FileExists(own));
+    EXPECT_TRUE(Platform::FileExists(other));
 }
 
 TEST_P(Starting, TheWindowKeepsItsAspectAndComesBackAtItsHeight)

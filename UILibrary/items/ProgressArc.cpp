@@ -15,6 +15,8 @@ void ProgressArc::Draw(QPainter& painter, const QRectF& area)
 {
     // Nothing can be painted outside the item, so the stroke keeps within it.
     const qreal fitting = std::min(radius, (std::min(area.width(), area.height()) - thickness) / 2);
-    painter.translate(area.center() - QPointF(fitting, fitting));
+    painter.translate(area.center());
+    painter.rotate(turn);
+    painter.translate(-fitting, -fitting);
     painter.strokePath(CreateArcSeg(percent, fitting), QPen(color, thickness, Qt::SolidLine, Qt::FlatCap));
 }

@@ -12,6 +12,8 @@ class ProgressArc : public PaintedItem
     Q_PROPERTY(qreal percent MEMBER percent NOTIFY lookChanged)
     Q_PROPERTY(qreal radius MEMBER radius NOTIFY lookChanged)
     Q_PROPERTY(qreal thickness MEMBER thickness NOTIFY lookChanged)
+    /// Degrees clockwise. Unlike the item's rotation, it keeps the edges smooth without a GPU.
+    Q_PROPERTY(qreal turn MEMBER turn NOTIFY lookChanged)
     Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)
 
 public:
@@ -27,5 +29,6 @@ private:
     qreal percent = 0;
     qreal radius = 60;
     qreal thickness = 3;
+    qreal turn = 0;
     QColor color = Qt::white;
 };

@@ -7,9 +7,8 @@ ProgressArc {
     Place.height: 2 * radius + thickness
     Place.vertical: Place.Top
     Place.shown: false
-    antialiasing: true
     percent: 50
     color: BaseTheme.accent
 
-    Keyframes on rotation { duration: 1000; repeat: Keyframes.Loop; frames: [[0, 0], [100, 360]] }
+    Keyframes on turn { duration: 1000; repeat: Keyframes.Loop; frames: [[0, 0], [100, 360]] }
 }

@@ -21,8 +21,7 @@ const DescriptionLook& DescriptionLook::Of(GameType game)
          .FrameSuffix = "_kv6",
          .HeaderRule = ".header-text {color: ::header:color::;font-size:24px;margin-bottom:10px;"
                        "font-family:'TitlingGothicFB';padding-left:10px;border-bottom: 3px solid ::header:color::;"
-                       "text-transform: uppercase;}",
-         .WikiHeight = 690},
+                       "text-transform: uppercase;}"},
     };
     for (const DescriptionLook& look : looks)
     {

@@ -21,6 +21,5 @@ struct DescriptionLook
     /// Of the captions above a package's header pictures.
     QString CaptionFont = "font-weight:bold;";
     QString CaptionColor = "#fff";
-    int WikiHeight = 660;
     int ScrollBarWidth = 18;
 };

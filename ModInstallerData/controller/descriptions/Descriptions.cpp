@@ -4,6 +4,7 @@
 #include "ModInstallerData/controller/descriptions/HelpTexts.h"
 #include "ModInstallerData/controller/descriptions/PackageDescription.h"
 #include "ModInstallerData/controller/descriptions/WikiPage.h"
+#include "ModInstallerData/controller/window/EditionLayout.h"
 #include "ModInstallerDataCore/CoreClass.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/packages/Credits.h"
@@ -171,10 +172,7 @@ void MainClass::WikiToggle(bool open, QQuickItem* mainPanel, QQuickItem* wikiPan
 {
     UIHelpDescriptions({});
     if (open)
-    {
-        Ui::SetHeight(Controls.packageDescription, Descriptions->Look.WikiHeight);
-        Ui::SetMargin(Controls.packageDescription, QMarginsF(0, 100, 27, 0));
-    }
+        EditionLayout::Of(Core->Game).Wiki.ApplyTo(Controls.packageDescription);
     Ui::SetShown(mainPanel, !open);
     Ui::SetShown(wikiPanel, open);
 }

@@ -1,6 +1,7 @@
 #include "ModInstallerData/controller/window/EditionLayout.h"
 
 #include "ModInstallerDataCore/platform/Error.h"
+#include "UILibrary/Controls.h"
 
 #include <algorithm>
 
@@ -16,14 +17,15 @@ const EditionLayout& EditionLayout::Of(GameType game)
 
     static const EditionLayout layouts[] = {
         {.Game = GameType::KV2,  .OptionSizes = RowsKV2, .OptionAreaRight = 140, .OptionHeaderLeft = 820,
-         .Main = {127, 140, 640, 720}, .FirstRun = {180, 140, 640, 290}, .ExpandCaption = "+", .CollapseCaption = "-"},
+         .Main = {127, 140, 640, 720}, .FirstRun = {180, 140, 640, 290}, .Wiki = {127, 140, 640, 660},
+         .ExpandCaption = "+", .CollapseCaption = "-"},
         {.Game = GameType::KV3,  .OptionSizes = Rows45},
         {.Game = GameType::KV4,  .OptionSizes = Rows50},
         {.Game = GameType::KVO,  .OptionSizes = Rows50},
         {.Game = GameType::KV5,  .OptionSizes = Rows45},
         {.Game = GameType::KVGT, .OptionSizes = RowsKVGT, .MostMarkers = 12},
         {.Game = GameType::KV6,  .OptionSizes = RowsKV6, .OptionAreaRight = 20, .MostMarkers = 24,
-         .Main = {100, 27, 945, 725}},
+         .Main = {100, 27, 945, 725}, .Wiki = {100, 27, 945, 690}},
     };
     // clang-format on
 
@@ -31,4 +33,11 @@ const EditionLayout& EditionLayout::Of(GameType game)
     if (found == std::end(layouts))
         throw Error("No such edition");
     return *found;
+}
+
+void EditionLayout::Description::ApplyTo(QQuickItem* description) const
+{
+    Ui::SetMargin(description, QMarginsF(0, Top, Right, 0));
+    Ui::SetWidth(description, Width);
+    Ui::SetHeight(description, Height);
 }

@@ -6,6 +6,8 @@
 
 #include <array>
 
+class QQuickItem;
+
 /// Where the controller puts the description and the option area in one edition's window, in layout units.
 struct EditionLayout
 {
@@ -14,6 +16,8 @@ struct EditionLayout
     struct Description
     {
         int Top, Right, Width, Height;
+
+        void ApplyTo(QQuickItem* description) const;
     };
 
     struct Options
@@ -32,6 +36,7 @@ struct EditionLayout
 
     Description Main = {90, 27, 945, 725};
     Description FirstRun = {150, 40, 900, 260};
+    Description Wiki = {100, 27, 945, 660};
 
     /// The captions of the button that opens and closes the menu.
     QString ExpandCaption = QStringLiteral("<");

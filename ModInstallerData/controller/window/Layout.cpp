@@ -33,13 +33,6 @@ void Centre(QWindow& window, int height, const QRect& screen)
                        height);
 }
 
-void PlaceDescription(QQuickItem* description, const EditionLayout::Description& place)
-{
-    Ui::SetMargin(description, QMarginsF(0, place.Top, place.Right, 0));
-    Ui::SetWidth(description, place.Width);
-    Ui::SetHeight(description, place.Height);
-}
-
 void MakeRoomForOptions(const MainControls& controls, const EditionLayout& layout, std::size_t count)
 {
     if (count == 0)
@@ -58,7 +51,7 @@ void MainClass::ChangeUI(LayoutMode mode)
     const EditionLayout& layout = EditionLayout::Of(Core->Game);
     const bool withOptions = mode == LayoutMode::Options;
     if (!withOptions)
-        PlaceDescription(Controls.packageDescription, mode == LayoutMode::Main ? layout.Main : layout.FirstRun);
+        (mode == LayoutMode::Main ? layout.Main : layout.FirstRun).ApplyTo(Controls.packageDescription);
     else if (const auto package = PackageAt(OptionsPackageIndex))
         MakeRoomForOptions(Controls, layout, package->Options ? package->Options->size() : 0);
     else

@@ -5,10 +5,6 @@ import UILibrary
 ListRow {
     id: row
 
-    component Sign: Picture {
-        Place.at: ({ margin: [0, 7, 7, 0], height: 25, horizontal: Place.Right, vertical: Place.Top })
-    }
-
     clip: hovered || completed || disabled
     Place.width: 560
     Place.height: 40
@@ -16,10 +12,7 @@ ListRow {
     Layer {
         active: row.completed
 
-        Panel {
-            MarkerStroke { source: "Resources/Textures/red_line_green.png" }
-            Sign { source: "Resources/Textures/ico_completed.png" }
-        }
+        MarkerStroke { source: "Resources/Textures/red_line_green.png" }
     }
     Layer {
         active: row.hovered
@@ -29,9 +22,14 @@ ListRow {
     Layer {
         active: row.disabled
 
-        Panel {
-            MarkerStroke { source: "Resources/Textures/red_line_red.png" }
-            Sign { source: "Resources/Textures/ico_disabled.png" }
+        MarkerStroke { source: "Resources/Textures/red_line_red.png" }
+    }
+    Layer {
+        active: row.completed || row.disabled
+
+        Picture {
+            source: row.completed ? "Resources/Textures/ico_completed.png" : "Resources/Textures/ico_disabled.png"
+            Place.at: ({ margin: [0, 7, 7, 0], height: 25, horizontal: Place.Right, vertical: Place.Top })
         }
     }
     Marquee {

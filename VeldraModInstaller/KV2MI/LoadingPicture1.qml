@@ -15,6 +15,8 @@ Panel {
     Place.width: 70
     Place.height: 70
 
+    // The symbol and the progress ring around it are as pale as the sheet.
+    Picture { source: "Resources/Loading/ink_stamp.png"; Place.at: ({ margin: [0, 6, 0, 0], width: 160, height: 160 }) }
     Spinner { tint: "black"; Place.margin: [0, 5, 0, 0] }
     Spinner { tint: "#b3a889" }
 }

@@ -76,6 +76,16 @@ TEST_P(Layout, EscapeLeavesThePanelAndThenTheWindow)
 
 FOR_EVERY_EDITION(Layout);
 
+using Notebook = EditionTest;
+
+TEST_P(Notebook, TheDescriptionFillsTheRightOfThePageWhileNoOptionsShow)
+{
+    Start();
+    EXPECT_EQ(Bounds("packageDescription"), QRectF(820, 127, 640, 720));
+}
+
+FOR_EDITIONS(Notebook, GameType::KV2);
+
 using BrushTitle = EditionTest;
 
 TEST_P(BrushTitle, GivesWayToAPlainOneInChinese)

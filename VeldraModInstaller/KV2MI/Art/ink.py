@@ -70,6 +70,14 @@ def loading_symbol():
     return canvas.framed(128, 128, canvas.view)
 
 
+def ink_stamp():
+    canvas = Canvas(160, 160)
+    with canvas.group(filter=worn(canvas, .14, .3, 3, 2.5)):
+        canvas.circle(80, 80, 70, "#4d3e30")
+        canvas.circle(80, 80, 75, "none", stroke="#4d3e30", stroke_width=2)
+    return canvas.framed(320, 320, canvas.view)
+
+
 TEXTURES = {
     "red_line": partial(marker, "#fff3b0", .2, 1, 674, "#b01c10"),
     "red_line_green": partial(marker, "#62a83c", .36, 2),
@@ -84,5 +92,5 @@ TEXTURES = {
     "halftone_title_bar": halftone,
 }
 
-PICTURES = {"Resources/Loading/loading_symbol.png": loading_symbol,
+PICTURES = {"Resources/Loading/loading_symbol.png": loading_symbol, "Resources/Loading/ink_stamp.png": ink_stamp,
             **{f"Resources/Textures/{name}.png": draw for name, draw in TEXTURES.items()}}

@@ -103,7 +103,7 @@ def card():
 
 
 def logo():
-    """A print of the railway yard with the word mark on it."""
+    """A print of the railway yard with the word mark on it, high enough to stand above the ledge of the snow."""
     canvas, rng = Canvas(753, 249), Random(2)
     with canvas.group(transform="rotate(-1.3 376 124)"):
         sheet(canvas, ragged_box(rng, 14, 20, 724, 208, 1), "#f3ecd8", 6, 2)
@@ -111,8 +111,8 @@ def logo():
         canvas.element("image", x=26, y=32, width=700, height=184, href="data:image/svg+xml;base64," + photo)
         canvas.rect(26, 32, 700, 184, canvas.linear(["#2a160600", "#2a160655", "#2a160633"]))
         with canvas.group(filter=halo(canvas, 4, SHADOW, 1.5)), canvas.group(filter=worn(canvas, .15, .16, fray=2)):
-            letter(canvas, "KORVATH", 330, 112, 62, "#f8f0dc")
-            letter(canvas, "2", 587, 112, 100, "#f0b848")
+            letter(canvas, "KORVATH", 335, 88, 58, "#f8f0dc")
+            letter(canvas, "2", 568, 86, 76, "#f0b848")
     return canvas.framed(1506, 498, canvas.view)
 
 
@@ -163,7 +163,7 @@ def clouds():
         with canvas.group() as strip:
             with canvas.group() as billows:
                 canvas.cover("#303030")
-                mottle(canvas, "#b0b0b0", .007, 1, 1.9, 11, 6)
+                mottle(canvas, "#b0b0b0", .008, 1, 1.3, 5, 6)
             with canvas.group(mask=canvas.mask(canvas.linear(["#000000", "#ffffff"], (256, 0), (512, 0)))):
                 canvas.use(billows, x=512)
         with canvas.group(mask=canvas.mask(canvas.linear(["#000000", "#ffffff"], (0, 256), (0, 512)))):

@@ -42,6 +42,7 @@ QByteArray Renamed(QByteArray font, const QString& family, const QString& style)
     constexpr qsizetype directoryStart = 12, offsetField = 8, lengthField = 12, tableAlignment = 4;
     const qsizetype entry = font.indexOf("name", directoryStart);
     const QByteArray table = NamingTable(family, style);
+    font.reserve(font.size() + tableAlignment + table.size());
     font.append(-font.size() & (tableAlignment - 1), '\0');
     qToBigEndian(quint32(font.size()), font.data() + entry + offsetField);
     qToBigEndian(quint32(table.size()), font.data() + entry + lengthField);
@@ -56,7 +57,8 @@ void Ui::RegisterFonts()
         if (line.startsWith('#'))
             continue;
         const auto column = [&line](int index) { return line.section('|', index, index).trimmed(); };
-        const QByteArray font = Renamed(Resource(column(2).section('/', -1)), column(0), column(1));
+        const QByteArray file = Resource(column(2).section('/', -1));
+        const QByteArray font = column(1).isEmpty() ? file : Renamed(file, column(0), column(1));
         if (QFontDatabase::addApplicationFontFromData(font) < 0)
             qWarning("The font \"%s\" could not be registered.", qUtf8Printable(column(0)));
     }

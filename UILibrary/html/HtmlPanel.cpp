@@ -117,7 +117,7 @@ QSGNode* HtmlPanel::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     if (paintedRect.isEmpty())
         return nullptr;
 
-    QImage image(paintedRect.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(page ? paintedRect.size() : QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     image.fill(background);
     if (page)
     {

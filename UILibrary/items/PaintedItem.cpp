@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <QQmlContext>
+#include <QQuickWindow>
+#include <QSGImageNode>
 
 PaintedItem::PaintedItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
@@ -44,6 +46,11 @@ void PaintedItem::DrawPicture(QPainter& painter, const QRectF& target, const QUr
 {
     const QSize pixels = painter.deviceTransform().mapRect(target).size().toSize();
     painter.drawImage(target, Images::Scaled(url, pixels));
+}
+
+std::optional<QImage> PaintedItem::ReadyImage(QSize) const
+{
+    return std::nullopt;
 }
 
 qreal PaintedItem::Resolution() const
@@ -93,5 +100,24 @@ void PaintedItem::geometryChange(const QRectF& geometry, const QRectF& previous)
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data)
 {
-    return isVisible() ? QQuickPaintedItem::updatePaintNode(node, data) : node;
+    if (!isVisible())
+        return node;
+    const bool plain = mask.isEmpty() && blur <= 0;
+    const auto image = plain ? ReadyImage(textureSize() * window()->effectiveDevicePixelRatio()) : std::nullopt;
+    if (std::exchange(showsReadyImage, image.has_value()) || image)
+        delete std::exchange(node, nullptr);
+    return image ? ImageNode(*image) : QQuickPaintedItem::updatePaintNode(node, data);
+}
+
+QSGNode* PaintedItem::ImageNode(const QImage& image) const
+{
+    if (image.isNull() || size().isEmpty())
+        return nullptr;
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(image.rect());
+    node->setRect(boundingRect());
+    return node;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QUrl>
+
+#include <optional>
 
 /// Base of the items that are drawn with QPainter, and so look the same with and without a GPU. They are drawn at the
 /// resolution of the screen, only while visible, and can be masked and blurred.
@@ -27,6 +30,10 @@ protected:
     /// Draws the content into `area`, in the item's units.
     virtual void Draw(QPainter& painter, const QRectF& area) = 0;
 
+    /// For content that needs no painting: the image that covers the item, or a null image when there is nothing to
+    /// show. This saves a buffer of the item's size.
+    virtual std::optional<QImage> ReadyImage(QSize pixels) const;
+
     /// Texture pixels per unit, before the screen's own pixel ratio.
     virtual qreal Resolution() const;
 
@@ -46,8 +53,10 @@ protected:
 private:
     void DrawMasked(QPainter& painter);
     void FollowSurface();
+    QSGNode* ImageNode(const QImage& image) const;
 
     QUrl mask;
     qreal blur = 0;
+    bool showsReadyImage = false;
     QPointer<QQuickItem> surface;
 };

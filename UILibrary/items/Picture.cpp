@@ -91,6 +91,15 @@ void Picture::Draw(QPainter& painter, const QRectF& area)
     }
 }
 
+std::optional<QImage> Picture::ReadyImage(QSize pixels) const
+{
+    if (naturalSize.isEmpty())
+        return QImage();
+    if (!frame.isNull() || tint.isValid() || stretch == Tile || Target(boundingRect()) != boundingRect())
+        return std::nullopt;
+    return Images::Scaled(Resolved(source), pixels);
+}
+
 void Picture::DrawTiles(QPainter& painter, const QRectF& area) const
 {
     const QRectF first = tile.isEmpty() ? QRectF({}, naturalSize) : tile;

@@ -43,6 +43,7 @@ Q_SIGNALS:
 
 protected:
     void Draw(QPainter& painter, const QRectF& area) override;
+    std::optional<QImage> ReadyImage(QSize pixels) const override;
     qreal Resolution() const override;
 
 private:

@@ -1,20 +1,11 @@
-#include "UILibrary/Controls.h"
-#include "tests/support/Printers.h"
-#include "tests/support/Waiting.h"
-#include "tests/ui/Scene.h"
-
-#include <QSignalSpy>
+#include "tests/ui/EditionScene.h"
 
 namespace
 {
-class KV2Layout : public Scene
+class KV2Layout : public EditionScene
 {
 protected:
-    KV2Layout()
-    {
-        Load(QUrl("qrc:/KV2MI/MainWindow.qml"));
-        Show({"mainControls", "mainControlsMain"});
-    }
+    KV2Layout() : EditionScene("KV2") {}
 
     void OpenDialog()
     {
@@ -28,15 +19,17 @@ protected:
 
 TEST_F(KV2Layout, ControlsLieWhereTheyBelong)
 {
-    const std::vector<std::pair<QString, QRectF>> cases = {
-        {"button_pack", {10, 865, 300, 30}}, {"button_ip_apply", {10, 860, 300, 30}},
-        {"closeButton", {1525, 20, 45, 45}}, {"ClearButton", {1125, 20, 45, 45}},
-        {"wikiButton", {1375, 20, 45, 45}},  {"packageDescription", {820, 127, 640, 470}},
-        {"ic", {150, 230, 590, 610}},        {"dialog_input", {520, 500, 560, 40}},
+    ExpectBounds({
+        {"button_pack", {10, 865, 300, 30}},
+        {"button_ip_apply", {10, 860, 300, 30}},
+        {"closeButton", {1525, 20, 45, 45}},
+        {"ClearButton", {1125, 20, 45, 45}},
+        {"wikiButton", {1375, 20, 45, 45}},
+        {"packageDescription", {820, 127, 640, 470}},
+        {"ic", {150, 230, 590, 610}},
+        {"dialog_input", {520, 500, 560, 40}},
         {"button_nok", {803, 650, 250, 30}},
-    };
-    for (const auto& [name, bounds] : cases)
-        EXPECT_EQ(Bounds(Find(name)), bounds) << name.toStdString();
+    });
 }
 
 TEST_F(KV2Layout, ALongMessageIsShownWholeAboveTheButtons)
@@ -53,12 +46,11 @@ TEST_F(KV2Layout, AClosingDialogIsGoneAtOnceButStillTakesThePointer)
 {
     OpenDialog();
     QSignalSpy clicked(Find("button_pack"), SIGNAL(clicked()));
-    QSignalSpy frames(&view, &QQuickWindow::afterAnimating);
     Ui::SetStyleClass(Find("animGrid"), "FadeOutAnim");
     EXPECT_FALSE(Find("dialog")->isVisible());
     Click(Find("button_pack"));
     EXPECT_TRUE(clicked.isEmpty());
-    EXPECT_TRUE(WaitUntil([&] { return !frames.wait(500); }));
+    EXPECT_TRUE(ComesToRest());
 }
 
 TEST_F(KV2Layout, TheBlackDropHintLiesOnPaperThatThePictureViewerDoesNotShow)

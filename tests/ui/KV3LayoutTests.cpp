@@ -1,21 +1,11 @@
-#include "ModInstallerData/controller/lists/ListButton.h"
-#include "UILibrary/Controls.h"
-#include "tests/support/Printers.h"
-#include "tests/support/Waiting.h"
-#include "tests/ui/Scene.h"
-
-#include <QSignalSpy>
+#include "tests/ui/EditionScene.h"
 
 namespace
 {
-class KV3Layout : public Scene
+class KV3Layout : public EditionScene
 {
 protected:
-    KV3Layout()
-    {
-        Load(QUrl("qrc:/KV3MI/MainWindow.qml"));
-        Show({"mainControls", "mainControlsMain"});
-    }
+    KV3Layout() : EditionScene("KV3") {}
 
     /// The parts of the dialog that are not wholly transparent.
     QString DialogParts()
@@ -33,19 +23,15 @@ protected:
 
 TEST_F(KV3Layout, ControlsLieWhereTheyBelong)
 {
-    ListButtonModel packages;
-    packages.SetEntries(std::vector<ListButton>(2));
-    Ui::SetModel(Find("ic"), &packages);
-    Draw();
-
-    const std::vector<std::pair<QString, QRectF>> cases = {
-        {"closeButton", {1525, 20, 45, 45}}, {"ClearButton", {1125, 20, 45, 45}},
-        {"wikiButton", {1375, 20, 45, 45}},  {"dialog_input", {835, 485, 580, 40}},
-        {"button_ok", {835, 535, 150, 45}},  {"button_nok", {1025, 535, 150, 45}},
+    ExpectBounds({
+        {"closeButton", {1525, 20, 45, 45}},
+        {"ClearButton", {1125, 20, 45, 45}},
+        {"wikiButton", {1375, 20, 45, 45}},
+        {"dialog_input", {835, 485, 580, 40}},
+        {"button_ok", {835, 535, 150, 45}},
+        {"button_nok", {1025, 535, 150, 45}},
         {"btf1", {615, 325, 210, 250}},
-    };
-    for (const auto& [name, bounds] : cases)
-        EXPECT_EQ(Bounds(Find(name)), bounds) << name.toStdString();
+    });
     EXPECT_EQ(Bounds(FindAll("listRow").at(1)), QRectF(26, 190, 560, 45));
 
     Ui::SetText(Find("button_ok"), "A caption that is far too long for its place");
@@ -55,7 +41,6 @@ TEST_F(KV3Layout, ControlsLieWhereTheyBelong)
 TEST_F(KV3Layout, TheDialogIsBuiltUpAndTakenDownEveryTimeAndThenDrawsNoFrames)
 {
     QQuickItem* dialog = Find("animGrid");
-    QSignalSpy frames(&view, &QQuickWindow::afterAnimating);
     for (int showing = 0; showing < 2; ++showing)
     {
         Show({"animGrid", "loadingPic1", "loadingPic2", "loadingPic3"});
@@ -67,6 +52,6 @@ TEST_F(KV3Layout, TheDialogIsBuiltUpAndTakenDownEveryTimeAndThenDrawsNoFrames)
         EXPECT_EQ(Find("bg")->opacity(), 1);
         EXPECT_TRUE(WaitUntil([&] { return DialogParts().isEmpty(); }));
         Ui::SetShown(dialog, false);
-        EXPECT_TRUE(WaitUntil([&] { return !frames.wait(500); }));
+        EXPECT_TRUE(ComesToRest());
     }
 }

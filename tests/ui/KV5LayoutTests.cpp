@@ -1,11 +1,6 @@
-#include "ModInstallerData/controller/lists/ListButton.h"
 #include "ModInstallerData/controller/lists/PackageOptionUI.h"
-#include "UILibrary/Controls.h"
-#include "tests/support/Printers.h"
-#include "tests/support/Waiting.h"
-#include "tests/ui/Scene.h"
+#include "tests/ui/EditionScene.h"
 
-#include <QSignalSpy>
 #include <QtTest/qtest_gui.h>
 
 namespace
@@ -19,15 +14,13 @@ std::vector<ListButton> Packages(int first, int count)
 }
 
 /// The shared controls are tried in KV5's look, with the main view shown and 2,000 packages listed.
-class KV5Layout : public Scene
+class KV5Layout : public EditionScene
 {
 protected:
-    KV5Layout()
+    KV5Layout() : EditionScene("KV5")
     {
-        Load(QUrl("qrc:/KV5MI/MainWindow.qml"));
         packages.SetEntries(Packages(0, 2000));
-        Ui::SetModel(Find("ic"), &packages);
-        Show({"mainControls", "mainControlsMain"});
+        Draw();
     }
 
     /// Null while the entry is out of sight.
@@ -37,14 +30,12 @@ protected:
         const auto row = std::ranges::find(rows, id, Ui::Tag);
         return row == rows.end() ? nullptr : *row;
     }
-
-    ListButtonModel packages;
 };
 } // namespace
 
 TEST_F(KV5Layout, ControlsLieWhereTheyBelong)
 {
-    const std::vector<std::pair<QString, QRectF>> cases = {
+    ExpectBounds({
         {"closeButton", {1530, 20, 40, 40}},
         {"search_input", {30, 90, 560, 40}},
         {"ExpandMenu", {1125, 15, 300, 50}},
@@ -57,9 +48,7 @@ TEST_F(KV5Layout, ControlsLieWhereTheyBelong)
         {"button_ok", {600, 475, 400, 40}},
         {"dialog_input", {600, 395, 400, 40}},
         {"buttonEditorBack", {625, 470, 350, 70}},
-    };
-    for (const auto& [name, bounds] : cases)
-        EXPECT_EQ(Bounds(Find(name)), bounds) << name.toStdString();
+    });
     EXPECT_EQ(Bounds(Row("1")), QRectF(26, 185, 560, 40));
     EXPECT_EQ(Bounds(Find("button_pack")).topLeft(), QPointF(10, 856));
     EXPECT_EQ(Bounds(Find("button_run")).bottomRight(), QPointF(1590, 894));
@@ -166,13 +155,13 @@ TEST_F(KV5Layout, ADialogKeepsThePointerFromTheViewBehindIt)
 
 TEST_F(KV5Layout, AnIdleWindowDrawsNoFrames)
 {
-    QSignalSpy frames(&view, &QQuickWindow::afterAnimating);
     Hover(Row("1"));
     Show({"animGrid", "loadingPic1", "loadingPic2", "loadingPic3"});
     Ui::SetStyleClass(Find("animGrid"), "FadeInAnim");
-    ASSERT_TRUE(WaitUntil([&] { return Find("dialogBg1")->isVisible() && frames.size() > 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return Find("dialogBg1")->isVisible(); }));
+    ASSERT_TRUE(KeepsDrawing());
 
     Hover(Find("versionText"));
     Ui::SetShown(Find("animGrid"), false);
-    EXPECT_TRUE(WaitUntil([&] { return !frames.wait(500); }));
+    EXPECT_TRUE(ComesToRest());
 }

@@ -1,20 +1,11 @@
-#include "UILibrary/Controls.h"
-#include "tests/support/Printers.h"
-#include "tests/support/Waiting.h"
-#include "tests/ui/Scene.h"
-
-#include <QSignalSpy>
+#include "tests/ui/EditionScene.h"
 
 namespace
 {
-class KV6Layout : public Scene
+class KV6Layout : public EditionScene
 {
 protected:
-    KV6Layout()
-    {
-        Load(QUrl("qrc:/KV6MI/MainWindow.qml"));
-        Show({"mainControls", "mainControlsMain"});
-    }
+    KV6Layout() : EditionScene("KV6") {}
 
     /// Plays the dialog's opening or closing to its end, and then goes back to a moment of it.
     void ShowDialogAt(const QString& styleClass, int milliseconds)
@@ -42,7 +33,7 @@ protected:
 
 TEST_F(KV6Layout, ControlsLieWhereTheyBelong)
 {
-    const std::vector<std::pair<QString, QRectF>> cases = {
+    ExpectBounds({
         {"closeButton", {1540, 8, 50, 50}},
         {"ClearButton", {1135, 8, 50, 50}},
         {"wikiButton", {1385, 8, 50, 50}},
@@ -52,9 +43,7 @@ TEST_F(KV6Layout, ControlsLieWhereTheyBelong)
         {"WarnIcon", {315, 310, 90, 90}},
         {"dialog_input", {315, 525, 400, 50}},
         {"buttonEditorBack", {550, 230, 500, 70}},
-    };
-    for (const auto& [name, bounds] : cases)
-        EXPECT_EQ(Bounds(Find(name)), bounds) << name.toStdString();
+    });
     EXPECT_EQ(Bounds(Find("progressBar")).center(), Bounds(Find("loadingPic1")).center());
     EXPECT_EQ(Bounds(Find("button_nok")).right(), 1285);
 }
@@ -96,12 +85,10 @@ TEST_F(KV6Layout, TheDialogIsLaidFromItsTopLeftAndTakenUpFromItsTopRight)
 
 TEST_F(KV6Layout, OnlyTheSpinnerKeepsADialogDrawing)
 {
-    QSignalSpy frames(&view, &QQuickWindow::afterAnimating);
     Show({"loadingPic1"});
     ShowDialogAt("FadeInAnim", 400);
-    frames.clear();
-    ASSERT_TRUE(WaitUntil([&] { return frames.size() > 5; }));
+    ASSERT_TRUE(KeepsDrawing());
 
     Ui::SetShown(Find("loadingPic1"), false);
-    EXPECT_TRUE(WaitUntil([&] { return !frames.wait(500); }));
+    EXPECT_TRUE(ComesToRest());
 }

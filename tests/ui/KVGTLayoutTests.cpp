@@ -1,38 +1,26 @@
-#include "ModInstallerData/controller/lists/ListButton.h"
-#include "UILibrary/Controls.h"
-#include "tests/support/Printers.h"
-#include "tests/support/Waiting.h"
-#include "tests/ui/Scene.h"
-
-#include <QSignalSpy>
+#include "tests/ui/EditionScene.h"
 
 namespace
 {
-class KVGTLayout : public Scene
+class KVGTLayout : public EditionScene
 {
 protected:
-    KVGTLayout()
-    {
-        Load(QUrl("qrc:/KVGTMI/MainWindow.qml"));
-        rows.SetEntries(std::vector<ListButton>(2));
-        Ui::SetModel(Find("ic"), &rows);
-        Show({"mainControls", "mainControlsMain"});
-    }
-
-    ListButtonModel rows;
+    KVGTLayout() : EditionScene("KVGT") {}
 };
 } // namespace
 
 TEST_F(KVGTLayout, ControlsLieWhereTheyBelong)
 {
-    const std::vector<std::pair<QString, QRectF>> cases = {
-        {"search_input", {30, 90, 560, 50}},   {"packageDescription", {628, 90, 945, 480}},
-        {"rewardsList", {30, 150, 1540, 670}}, {"buttonEditorBack", {625, 400, 350, 60}},
-        {"button_ok", {500, 475, 600, 60}},    {"button_nok", {500, 540, 600, 60}},
-        {"dialog_input", {600, 416, 400, 50}}, {"progressBar", {748, 487, 104, 104}},
-    };
-    for (const auto& [name, bounds] : cases)
-        EXPECT_EQ(Bounds(Find(name)), bounds) << name.toStdString();
+    ExpectBounds({
+        {"search_input", {30, 90, 560, 50}},
+        {"packageDescription", {628, 90, 945, 480}},
+        {"rewardsList", {30, 150, 1540, 670}},
+        {"buttonEditorBack", {625, 400, 350, 60}},
+        {"button_ok", {500, 475, 600, 60}},
+        {"button_nok", {500, 540, 600, 60}},
+        {"dialog_input", {600, 416, 400, 50}},
+        {"progressBar", {748, 487, 104, 104}},
+    });
     EXPECT_EQ(Bounds(FindAll("listRow").at(1)), QRectF(26, 150 + 65, 560, 60));
 }
 
@@ -52,7 +40,6 @@ TEST_F(KVGTLayout, ADialogsTextEndsAboveWhateverIsShownBelowIt)
 
 TEST_F(KVGTLayout, TheDialogUnfoldsEveryTimeAndThenRests)
 {
-    QSignalSpy frames(&view, &QQuickWindow::afterAnimating);
     const auto bandIs = [this](qreal height, qreal opacity) {
         return Bounds(Find("resizeGrid")).height() == height && Find("fadeGrid")->opacity() == opacity;
     };
@@ -63,7 +50,8 @@ TEST_F(KVGTLayout, TheDialogUnfoldsEveryTimeAndThenRests)
     {
         EXPECT_TRUE(WaitUntil([&] { return bandIs(275, 0); }));
         Ui::SetStyleClass(Find("animGrid"), "FadeInAnim");
-        EXPECT_TRUE(WaitUntil([&] { return bandIs(550, 1) && !frames.wait(500); }));
+        EXPECT_TRUE(WaitUntil([&] { return bandIs(550, 1); }));
+        EXPECT_TRUE(ComesToRest());
         Ui::SetStyleClass(Find("animGrid"), "FadeOutAnim");
         EXPECT_EQ(Find("bg")->opacity(), 0);
     }

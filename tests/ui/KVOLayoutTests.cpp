@@ -1,21 +1,11 @@
-#include "ModInstallerData/controller/lists/ListButton.h"
-#include "UILibrary/Controls.h"
-#include "tests/support/Printers.h"
-#include "tests/support/Waiting.h"
-#include "tests/ui/Scene.h"
-
-#include <QSignalSpy>
+#include "tests/ui/EditionScene.h"
 
 namespace
 {
-class KVOLayout : public Scene
+class KVOLayout : public EditionScene
 {
 protected:
-    KVOLayout()
-    {
-        Load(QUrl("qrc:/KVOMI/MainWindow.qml"));
-        Show({"mainControls", "mainControlsMain"});
-    }
+    KVOLayout() : EditionScene("KVO") {}
 };
 } // namespace
 
@@ -23,9 +13,7 @@ TEST_F(KVOLayout, ControlsLieWhereTheyBelong)
 {
     std::vector<ListButton> entries(3);
     entries[0].ButtonStyle = "ListButtonHeader";
-    ListButtonModel packages;
     packages.SetEntries(entries);
-    Ui::SetModel(Find("ic"), &packages);
     Draw();
 
     QList<QRectF> rows;
@@ -33,9 +21,11 @@ TEST_F(KVOLayout, ControlsLieWhereTheyBelong)
         rows.append(Bounds(row));
     EXPECT_EQ(rows, (QList<QRectF>{{26, 145, 560, 60}, {26, 210, 560, 40}, {26, 255, 560, 40}}));
     EXPECT_EQ(Bounds(Find("scrollBar", Find("ic"))), QRectF(588, 145, 18, 685));
-    EXPECT_EQ(Bounds(Find("search_input")), QRectF(30, 90, 560, 40));
-    EXPECT_EQ(Bounds(Find("dialog_input")), QRectF(600, 485, 400, 40));
-    EXPECT_EQ(Bounds(Find("loadingPic2")), QRectF(735, 525, 120, 120));
+    ExpectBounds({
+        {"search_input", {30, 90, 560, 40}},
+        {"dialog_input", {600, 485, 400, 40}},
+        {"loadingPic2", {735, 525, 120, 120}},
+    });
     EXPECT_EQ(Bounds(Find("progressBar")).center(), QPointF(1070, 675));
     EXPECT_NEAR(Bounds(Find("button_run")).center().x(), 1392.5, 1);
 }
@@ -46,7 +36,6 @@ TEST_F(KVOLayout, ADialogTakesThePlaceOfTheMainScreenUntilItCloses)
         return QList{Find("dialogFadeGrid")->opacity(), Find("fadeGrid")->opacity(),
                      Find("dialog_desc")->parentItem()->opacity()};
     };
-    QSignalSpy frames(&view, &QQuickWindow::afterAnimating);
 
     Show({"animGrid", "loadingPic1", "loadingPic2"});
     Ui::SetStyleClass(Find("parentGrid"), "FadeInAnim");
@@ -56,7 +45,7 @@ TEST_F(KVOLayout, ADialogTakesThePlaceOfTheMainScreenUntilItCloses)
     EXPECT_TRUE(WaitUntil([&] { return opacities() == QList<qreal>{1, 0, 0}; }));
 
     Ui::SetShown(Find("animGrid"), false);
-    EXPECT_TRUE(WaitUntil([&] { return !frames.wait(500); }));
+    EXPECT_TRUE(ComesToRest());
 }
 
 TEST_F(KVOLayout, AButtonShowsItsKeyWhileThePointerRestsOnIt)

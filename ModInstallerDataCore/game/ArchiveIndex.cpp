@@ -66,7 +66,9 @@ void ArchiveIndex::Put(const std::vector<ArchiveEntry>& added)
     // With the newest in front, the stable sort leaves it first among its equals, and that is the one that stays.
     entries.insert(entries.begin(), added.rbegin(), added.rend());
     std::ranges::stable_sort(entries, {}, &ArchiveEntry::Hash);
-    entries.erase(std::ranges::unique(entries, {}, &ArchiveEntry::Hash).begin(), entries.end());
+    // Not std::ranges::unique, whose result clang 14 cannot compile with this standard library; the fuzzer needs clang.
+    const auto sameHash = [](const ArchiveEntry& a, const ArchiveEntry& b) { return a.Hash == b.Hash; };
+    entries.erase(std::unique(entries.begin(), entries.end(), sameHash), entries.end());
 }
 
 bool ArchiveIndex::FitsIn(qint64 dataSize) const

@@ -14,7 +14,7 @@ SavedList Describe(const PackageList& packages, const std::vector<Category>& cat
     {
         if (!package->IsNamed())
             continue;
-        SavedPackage& saved = list.Packages.emplace_back(package->LoadData.FileName, package->Include);
+        SavedPackage& saved = list.Packages.emplace_back(SavedPackage{package->LoadData.FileName, package->Include});
         if (package->Options)
         {
             for (const PackageOption& option : *package->Options)

@@ -70,7 +70,8 @@ void BackupSync::Upload(const FtpAccount& account)
     {
         // Hashed and sent through one handle, so both see the same bytes when another process replaces the file.
         const std::unique_ptr<QFile> content = Platform::OpenForReading(LocalPath(name));
-        const auto& file = after.Files.emplace_back(name, Md5::Text(Md5::Of(*content, content->size())));
+        const auto& file =
+            after.Files.emplace_back(SyncManifest::File{name, Md5::Text(Md5::Of(*content, content->size()))});
         if (std::ranges::find(before.Files, file) == before.Files.end() || !onServer.contains(name))
             send(name, *content);
     }

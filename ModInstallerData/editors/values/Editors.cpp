@@ -37,7 +37,7 @@ Message MessageFor(EditorOpenError::Cause cause, const EditorTexts& texts)
 QCoro::Task<> MainClass::EditorInit(EditorKind kind, EditorControls controls)
 {
     const EditorDefinition& editor = EditorDefinition::Of(kind);
-    openEditor = std::make_shared<OpenEditor>(EditorPackage(editor, *Core), controls);
+    openEditor = std::make_shared<OpenEditor>(OpenEditor{EditorPackage(editor, *Core), controls});
     ShowEditorPanel(true);
     if (Core->ReadyToPack)
     {

@@ -62,7 +62,9 @@ public:
 
     void VerifyChecksums(std::vector<const Package*> packages) const
     {
-        packages.erase(std::ranges::unique(packages, {}, &Package::LoadData).begin(), packages.end());
+        // Not std::ranges::unique, whose result clang 14 cannot compile with this standard library.
+        const auto sameFile = [](const Package* a, const Package* b) { return a->LoadData == b->LoadData; };
+        packages.erase(std::unique(packages.begin(), packages.end(), sameFile), packages.end());
         std::erase_if(packages, [](const Package* package) { return !package->LoadData.InModpack; });
         Platform::ParallelFor(std::ssize(packages), workers, [&](qsizetype i) {
             ForPackage(*packages[i], [&] { ModPack::VerifyChecksum(packages[i]->LoadData); });

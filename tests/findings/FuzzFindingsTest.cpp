@@ -9,13 +9,13 @@
 // found a fault. Each must pass its reader with nothing but the errors that readers announce.
 namespace
 {
-class FuzzFindings : public testing::TestWithParam<const FuzzReader*>
+class FuzzFindings : public testing::TestWithParam<FuzzReader>
 {
 };
 
 TEST_P(FuzzFindings, PassTheirReaderSafely)
 {
-    const QDir folder(QStringLiteral(KORVATH_SOURCE_DIR "/fuzz/inputs/") + GetParam()->Name);
+    const QDir folder(QStringLiteral(KORVATH_SOURCE_DIR "/fuzz/inputs/") + GetParam().Name);
     const QStringList names = folder.entryList(QDir::Files);
     ASSERT_FALSE(names.isEmpty()) << "No inputs in " << folder.path().toStdString();
     for (const QString& name : names)
@@ -23,13 +23,13 @@ TEST_P(FuzzFindings, PassTheirReaderSafely)
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         SCOPED_TRACE(name.toStdString());
-        RunFuzzReader(*GetParam(), file.readAll());
+        RunFuzzReader(GetParam(), file.readAll());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzFindings, testing::ValuesIn(FuzzReaders().begin(), FuzzReaders().end()),
                          [](const auto& info) {
-                             std::string name = info.param->Name;
+                             std::string name = info.param.Name;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

@@ -90,8 +90,13 @@ protected:
 
 TEST(SyncCipher, ReadsAValueThatWasWorkedOutWithOpenssl)
 {
-    // base: `openssl dgst -sha1` 99 times over passphrase and salt. Then `openssl enc -aes-256-cbc` with
-    // -K 012825337667a0c598e3cc7e153078a64ab093983a494a3fab1ce43c3f973ca4 -iv 98e3cc7e153078a65ce06171bb18e7c9
+    // Worked out in a shell, without this program's code:
+    //   base = SHA-1(passphrase + salt), then 98 times base = SHA-1(base)          (openssl dgst -sha1 -binary)
+    //   block0 = SHA-1(base), block1 = SHA-1("1" + base), block2 = SHA-1("2" + base)
+    //   key = block0 + block1[0..12)  = 012825337667a0c598e3cc7e153078a64ab093983a494a3fab1ce43c3f973ca4
+    //   iv  = block0[8..16) + block2[0..8) = 98e3cc7e153078a65ce06171bb18e7c9 (not block1[12..20): stored files
+    //         were written with this vector)
+    //   printf '%s' "$value" | openssl enc -aes-256-cbc -K $key -iv $iv | xxd -p
     const QString stored = "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf B0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF\r\n"
                            "1a354d7abbd61302342e529e885d6827d0f799744f94ed39640b769a94630010"
                            "bc8af702a64f96eaadc1ee9e74fa963b";

@@ -100,6 +100,15 @@ TEST_P(DialogRules, KeysAnswerOnce)
         EXPECT_EQ(*answer, expected);
     }
     EXPECT_TRUE(Window->isVisible());
+
+    // In an input the box has the focus: Space types, and Enter confirms.
+    std::optional<InputAnswer> input;
+    StartHandler(Keep(Window->dialog.ShowInputDialog("Name", "Type a name.", "OK", "Cancel"), &input));
+    Type("new world");
+    Press(Qt::Key_Return);
+    Await("the input", [&] { return input.has_value(); });
+    EXPECT_EQ(input->Text, "new world");
+    EXPECT_TRUE(input->Confirmed);
 }
 
 TEST_P(DialogRules, NoDialogGetsTheAnswerOfAnother)

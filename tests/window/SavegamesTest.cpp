@@ -89,6 +89,7 @@ TEST_P(Savegames, ASnapshotIsStoredRenamedWrittenBackAndDeleted)
     Click("button_sadd");
     Enter(Text::AddSaveTitle, "");
     AwaitList({"Quick Savegame 0", "Harbour"});
+    EXPECT_TRUE(UnzipAccepts(archive));
 
     Hover(Row("savesList", "Harbour"));
     EXPECT_THAT(Description(), testing::AllOf(HasText("Harbour"), HasText(firstFile), HasText(">2 kB<")));

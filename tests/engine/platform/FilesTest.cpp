@@ -2,11 +2,11 @@
 
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/System.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestFolder.h"
 
 #include <csignal>
-#include <sys/resource.h>
 
 using namespace Platform;
 
@@ -38,16 +38,12 @@ TEST(SafeReplace, AWriteThatFailsMidwayLeavesTheOldFile)
     const TestFolder folder;
     const QString path = folder.Write("settings.xml", "old");
 
-    // To a writer, a limit on the file size looks like a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual = {};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small = {1000, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    // The smaller one fits the write buffer, and so fails only when that is flushed.
-    for (const qsizetype size : {2'000, 2'000'000})
-        EXPECT_THROW(ReplaceFile(path, QByteArray(size, 'x')), IoError);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const FileSizeLimit fullDisk(1000);
+        // The smaller one fits the write buffer, and so fails only when that is flushed.
+        for (const qsizetype size : {2'000, 2'000'000})
+            EXPECT_THROW(ReplaceFile(path, QByteArray(size, 'x')), IoError);
+    }
 
     EXPECT_EQ(folder.Read("settings.xml"), "old");
     EXPECT_EQ(ListFiles(folder.Path()), QStringList("settings.xml"));

@@ -1,4 +1,5 @@
 #include "ModInstallerDataCore/platform/Files.h"
+#include "tests/support/SavesArchives.h"
 #include "tests/window/library/LibraryTest.h"
 
 #include <QTemporaryDir>
@@ -103,6 +104,12 @@ TEST_P(Adding, FilesOnTheCommandLineAreFoundAndKeepTheirSpelling)
 
     AwaitList("+Night Sky");
     EXPECT_EQ(PackageFiles(), QStringList{"Night Sky.k3"});
+
+    // Also in the mode of the savegames alone, which loads no list.
+    Start({"--saves", Plain("Boats").Save(Downloads.Path("My Mods/Boats.k3"))});
+    EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::AddPackageQuestion, {{"package", "Boats"}}));
+    EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::PackageAdded, {{"package", "Boats"}}));
+    EXPECT_EQ(PackageFiles(), (QStringList{"Boats.k3", "Night Sky.k3"}));
 }
 
 TEST_P(Adding, AFileCopiedIntoTheFolderAppearsByItselfOnce)
@@ -149,6 +156,7 @@ TEST_P(Adding, AltClickTakesAPackageOutOfItsModpack)
     Await("the loose package",
           [&] { return Controller().PackageAt(0) && !Controller().PackageAt(0)->LoadData.InModpack; });
     AwaitList("Zip, Seven, Bare");
+    EXPECT_TRUE(UnzipAccepts(Game.PackagePath("a.k3")));
     AltClick("Zip");
     AnswerUnpacking();
     EXPECT_THAT(AnswerUnpacking(), HasText("is not part of a modpack"));

@@ -1,4 +1,5 @@
 #include "ModInstallerDataCore/platform/SafeReplace.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/window/library/LibraryTest.h"
 
 using Languages::GetString;
@@ -69,15 +70,21 @@ TEST_P(Scripts, OneIsWrittenOnceTheLoaderIsInstalledAndRecognisedLater)
 TEST_P(ScriptRules, TheOldScriptStaysWhenTheNewOneFails)
 {
     Add("twice.k3", PackageBuilder("Twice").Script("a.lua", "1").Entry("x/A.lua", "2"));
+    Add("long.k3", PackageBuilder("Long").Script("long.lua", QByteArray(2'000'000, '-')));
     Start();
     RecordLoader();
     Press(Qt::Key_C);
     Choose("Weather", Text::ScriptInstalled);
 
+    // One cannot be read, the other not written: the disk fills up halfway through it.
     Choose("Twice", Text::ScriptFailed);
+    {
+        const FileSizeLimit fullDisk(1'000'000);
+        Choose("Long", Text::ScriptFailed);
+    }
     EXPECT_EQ(Platform::ReadFile(script), "clear");
-    EXPECT_EQ(Listed(), "Time, Twice, +Weather");
-    EXPECT_THAT(Game.Program.Log(), HasText("Can't write script to game dir!"));
+    EXPECT_EQ(Listed(), "Long, Time, Twice, +Weather");
+    EXPECT_EQ(Game.Program.Log().count("Can't write script to game dir!"), 2);
 
     Press(Qt::Key_Escape);
     EXPECT_EQ(Listed(), "Loader");

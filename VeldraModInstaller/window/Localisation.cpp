@@ -44,7 +44,8 @@ constexpr FixedText Captions[] = {
 constexpr FixedText Placeholders[] = {
     {"search_input", Text::SearchPlaceholder},
     {"script_search_input", Text::SearchPlaceholder},
-    {"weaponsListSearch", Text::WeaponSearchPlaceholder},
+    {"weaponsListSearch", Text::EditorSearchPlaceholder},
+    {"rewardsListSearch", Text::EditorSearchPlaceholder},
 };
 
 QString Localised(Text id, bool upperCase)

@@ -48,7 +48,11 @@ TEST_F(KV5Layout, ControlsLieWhereTheyBelong)
         {"button_ok", {600, 475, 400, 40}},
         {"dialog_input", {600, 395, 400, 40}},
         {"buttonEditorBack", {625, 470, 350, 70}},
+        {"rewardsListSearch", {30, 90, 560, 40}},
+        {"weaponsList", {30, 140, 1540, 670}},
+        {"button_seclose", {1530, 20, 40, 40}},
     });
+    EXPECT_EQ(Bounds(Find("button_redelete")).topLeft(), QPointF(800, 856));
     EXPECT_EQ(Bounds(Row("1")), QRectF(26, 185, 560, 40));
     EXPECT_EQ(Bounds(Find("button_pack")).topLeft(), QPointF(10, 856));
     EXPECT_EQ(Bounds(Find("button_run")).bottomRight(), QPointF(1590, 894));

@@ -2,6 +2,7 @@
 #include "ModInstallerDataCore/formats/ZipReader.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
+#include "UILibrary/Controls.h"
 #include "tests/window/harness/EditionTest.h"
 
 namespace
@@ -83,6 +84,14 @@ protected:
     }
 
     bool ShowsMainView() const { return IsVisible("mainControls") && IsVisible("packageDescription"); }
+
+    bool TakesDrops()
+    {
+        const bool takes = Drag({Game.PackagePath("Sky.k3")});
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(Window.get(), &leave);
+        return takes;
+    }
 };
 
 TEST_P(Editors, SaveReopenAndDeleteFromTheKeyboard)
@@ -92,7 +101,11 @@ TEST_P(Editors, SaveReopenAndDeleteFromTheKeyboard)
     {
         SCOPED_TRACE(editor.Name.toStdString());
         OpenEditor(editor);
-        EXPECT_FALSE(IsVisible("mainControls") || IsVisible("packageDescription") || Controller().Idle);
+        EXPECT_FALSE(IsVisible("mainControls") || IsVisible("packageDescription") || Controller().Idle || TakesDrops());
+        if (editor.Search)
+        {
+            EXPECT_EQ(Ui::Tag(Item(editor.Search)), Languages::GetString(Text::EditorSearchPlaceholder));
+        }
         Press(Qt::Key_Delete);
         EXPECT_FALSE(Window->dialog.IsOpen()) << "There is no package to ask about yet.";
 
@@ -117,7 +130,7 @@ TEST_P(Editors, SaveReopenAndDeleteFromTheKeyboard)
         Confirm(editor.DeleteTitle);
         AwaitIdle();
         EXPECT_FALSE(Window.get()->*editor.IsOpen || Platform::FileExists(Game.PackagePath(editor.Package)));
-        EXPECT_TRUE(ShowsMainView());
+        EXPECT_TRUE(ShowsMainView() && TakesDrops());
         EXPECT_EQ(TextOf("editorListColumnDesc"), "");
     }
 }
@@ -159,6 +172,7 @@ TEST_P(Editors, NoShortcutActsBetweenTheChoiceAndTheEditor)
 {
     Start();
     Click("button_editor");
+    Hover("buttonEditor2");
     Screenshot("editor-choice");
     Press(Qt::Key_Escape);
     Await("the main view", [&] { return ShowsMainView(); });

@@ -229,7 +229,7 @@ enum class Text : int
     SelectEditorCaption = 75226,
     EditorBackButton = 88327,
     WeaponEditorTitle = 93213,
-    WeaponSearchPlaceholder = 63258,
+    EditorSearchPlaceholder = 63258,
     LoadingWeapons = 70524,
     WeaponFileMissing = 64741,
     SaveWeaponsButton = 26588,

@@ -27,11 +27,14 @@ QStringList EditorRows::ColumnTags() const
 void EditorRows::Search(const QString& text)
 {
     commit();
+    // Taking a letter off a search brings every row back before the text becomes too short to search for.
+    const bool all = text.isEmpty() || (text.size() == ShortestSearch - 1 && lastSearch.size() >= ShortestSearch);
+    lastSearch = text;
     beginResetModel();
     shown.clear();
-    if (text.isEmpty() || text.size() >= ShortestSearch)
+    if (all || text.size() >= ShortestSearch)
         for (const auto& entry : entries)
-            if (entry->Name.contains(text, Qt::CaseInsensitive))
+            if (all || entry->Name.contains(text, Qt::CaseInsensitive))
                 shown.push_back(entry.get());
     endResetModel();
 }

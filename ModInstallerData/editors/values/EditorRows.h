@@ -27,7 +27,8 @@ public:
     const EditorEntries& Entries() const { return entries; }
     QStringList ColumnTags() const;
 
-    /// Shows the rows whose name contains the text; all for no text, none for one too short to search for.
+    /// Shows the rows whose name contains the text; all for no text, none for one too short to search for, unless
+    /// the search before was long enough: then all.
     void Search(const QString& text);
 
     /// The text of a cell has changed under the player's hands.
@@ -60,4 +61,5 @@ private:
     EditorEntries entries;
     std::vector<EditorEntry*> shown;
     std::optional<Draft> draft;
+    QString lastSearch;
 };

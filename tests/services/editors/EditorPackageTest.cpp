@@ -20,7 +20,9 @@ class Editor
 {
 public:
     Editor(const GameContents& contents, EditorKind kind)
-        : Game(contents), Package(EditorDefinition::Of(kind), Game.Core) {}
+        : Game(contents), Package(EditorDefinition::Of(kind), Game.Core)
+    {
+    }
 
     Editor(GameType game, EditorKind kind) : Editor(StandardContents(game), kind) { Open(); }
 
@@ -175,6 +177,13 @@ TEST_P(EditorCircle, AnEditReachesTheGameAndNothingElseDoes)
 
 INSTANTIATE_TEST_SUITE_P(, EditorCircle, testing::ValuesIn(Circles()), [](const auto& row) { return row.param.Name; });
 
+/// A document as the package holds it: with its mark and declaration, and CR LF between the lines.
+QByteArray WrittenForm(QByteArray elements)
+{
+    return "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\r\n" +
+           elements.replace("\n", "\r\n");
+}
+
 TEST(EditorPackage, HasTheFixedForm)
 {
     Editor editor(GameType::KV5, EditorKind::Weapons);
@@ -183,9 +192,7 @@ TEST(EditorPackage, HasTheFixedForm)
     editor.Type("Flare Pistol", "bulletGravity", "-9.80");
     editor.Save();
 
-    QByteArray expected = "\xEF\xBB\xBF"
-                          R"(<?xml version="1.0" encoding="utf-8" standalone="yes"?>
-<PackageInfoReplace>
+    const QByteArray expected = WrittenForm(R"(<PackageInfoReplace>
   <Games>
     <Game>KV5</Game>
   </Games>
@@ -234,10 +241,56 @@ TEST(EditorPackage, HasTheFixedForm)
       </object>
     </Replace>
   </Replaces>
-</PackageInfoReplace>)";
-    EXPECT_EQ(editor.Document().toStdString(), expected.replace("\n", "\r\n").toStdString());
+</PackageInfoReplace>)");
+    EXPECT_EQ(editor.Document().toStdString(), expected.toStdString());
     EXPECT_THAT(Platform::ListFiles(editor.Game.PackagePath()), ElementsAre("Z My Weapons Stats.k3"));
     EXPECT_EQ(editor.Cells("Gnat Submachine Gun"), "1050 25 40 14 18 0 0 -0.10 0 48");
+}
+
+TEST(EditorPackage, AChangedMaterialReplacesTheRewardsItemList)
+{
+    Editor editor(GameType::KVGT, EditorKind::Rewards);
+    editor.Type("Hunt - Grey Elk", "perks", "2");
+    editor.Type("Hunt - Grey Elk", "itemducttape", "9");
+    editor.Save();
+
+    const QByteArray expected = WrittenForm(R"(<PackageInfoReplace>
+  <Games>
+    <Game>KVGT</Game>
+  </Games>
+  <Name>Rewards - My Custom</Name>
+  <Description></Description>
+  <Category>19</Category>
+  <OnlyOnes>
+    <OnlyOne>rewards</OnlyOne>
+  </OnlyOnes>
+  <Replaces>
+    <Replace RequiredFile="databases\generic\rewardobject.ndb">
+      <object hash="59F2984F">
+        <primaryKey hash="8EDB0295">1300000066072000</primaryKey>
+        <field hash="D91FFFD3">48756E74202D204772657920456C6B00</field>
+        <object hash="A36C1902">
+          <field hash="BA7A8E9B" type="Int32">2</field>
+          <object hash="20DFC649" clearNodeBeforeInsert="1">
+            <object hash="BF298A20" addNode="1">
+              <field hash="E40EE98E" type="Int32">9</field>
+              <field hash="395CA6DD" type="BinHex">00000000</field>
+              <object hash="DCDE079E">
+                <field hash="BD865AD7" type="BinHex">0603B7F364072000</field>
+                <field hash="CB3EDEF1" type="String">IItemDescriptor</field>
+                <field hash="57C4D76B" type="ComputeHash32">IItemDescriptor</field>
+              </object>
+              <object hash="C246D853">
+                <field hash="561D06B4" type="BinHex">00000000</field>
+              </object>
+            </object>
+          </object>
+        </object>
+      </object>
+    </Replace>
+  </Replaces>
+</PackageInfoReplace>)");
+    EXPECT_EQ(editor.Document().toStdString(), expected.toStdString());
 }
 
 TEST(EditorPackage, WithoutThePackageAnInstalledEditIsNotTakenForTheGamesValue)
@@ -299,10 +352,14 @@ TEST(EditorRows, ListOnlyWhatMatchesTheSearch)
     EXPECT_EQ(editor.Names().size(), 24) << "without the unused reward";
 
     editor.Rows->type(0, 0, "77");
-    editor.Rows->Search("hUNT");
+    editor.Rows->Search("hUN");
     EXPECT_THAT(editor.Names(), ElementsAre("Hunt - Grey Elk", "Hunt - Marsh Boar"));
-    editor.Rows->Search("hu");
-    EXPECT_THAT(editor.Names(), ElementsAre());
+    // Taking letters off: all rows, then none, until the search is long enough again.
+    for (const auto& [text, rows] : {std::pair("hu", 24), {"h", 0}, {"hu", 0}, {"", 24}, {"  .", 24}})
+    {
+        editor.Rows->Search(text);
+        EXPECT_EQ(editor.Names().size(), rows) << text;
+    }
 
     editor.Save();
     editor.Open();
@@ -369,7 +426,8 @@ TEST(EditorPackage, TellsWhyItCannotBeLoaded)
         {"cut off", GameFileDamaged, intact.left(100)},
         {"no key", GameFileDamaged, rewardsWhere([](auto& reward) { reward.Fields.erase(reward.Fields.begin()); })},
         {"no values", GameFileDamaged, rewardsWhere([](auto& reward) { reward.Children.clear(); })},
-        {"short number", GameFileDamaged, rewardsWhere([](auto& reward) { reward.Children[0]->Fields[0].Bytes = "1"; })},
+        {"short number", GameFileDamaged,
+         rewardsWhere([](auto& reward) { reward.Children[0]->Fields[0].Bytes = "1"; })},
         {"one key twice", GameFileDamaged, rewardsWhere([](auto& reward) { reward.Fields[0].Bytes[0] = 1; })},
         {"no document", PackageDamaged, intact, "info.xml", "<PackageInfo/>"},
         {"no XML", PackageDamaged, intact, "info_replace.xml", "<PackageInfoReplace>"},

@@ -5,6 +5,8 @@
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 
+#include <gtest/gtest.h>
+
 EditionDriver::EditionDriver(GameType edition) : Game(edition)
 {
     MainClass::TimeSource = Time.Source();
@@ -91,4 +93,23 @@ void EditionDriver::ClickInMenu(const QString& name) const
 void EditionDriver::Screenshot(const QString& name) const
 {
     WindowDriver::Screenshot(Edition::Of(Game.Location.Game).Code + '-' + name);
+}
+
+bool EditionDriver::Drag(const QStringList& paths)
+{
+    QList<QUrl> items = {QUrl("https://example.org/remote.k3")};
+    for (const QString& path : paths)
+        items << QUrl::fromLocalFile(path);
+    dragged.setUrls(items);
+    QDragEnterEvent enter({400, 400}, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(Window.get(), &enter);
+    return enter.isAccepted();
+}
+
+void EditionDriver::Drop(const QStringList& paths)
+{
+    ASSERT_TRUE(Drag(paths));
+    QDropEvent drop({400, 400}, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::NoButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(Window.get(), &drop);
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
 }

@@ -5,6 +5,8 @@
 #include "tests/support/TestGame.h"
 #include "tests/window/harness/WindowDriver.h"
 
+#include <QMimeData>
+
 /// A sample game that the program finds by itself, and the edition's real window on it.
 class EditionDriver : public WindowDriver
 {
@@ -27,6 +29,11 @@ public:
     /// Waits until the controller has started, does no long operation and shows no dialog.
     void AwaitIdle();
 
+    /// Drags the files, and a remote one, over the window. True when it would take them.
+    bool Drag(const QStringList& paths);
+    /// Drags the files over the window and lets go.
+    void Drop(const QStringList& paths);
+
     /// Clicks a button of the expanding menu, which it opens when needed.
     void ClickInMenu(const QString& name) const;
 
@@ -41,6 +48,8 @@ public:
     std::unique_ptr<ModInstallerWindowBase> Window;
 
 private:
+    QMimeData dragged;
+
     QString Answer(Text title, const QString& button);
     bool AsksSomething() const;
     /// `Await` that also says what the dialog shows.

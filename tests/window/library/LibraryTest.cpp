@@ -4,25 +4,6 @@
 
 #include <QTest>
 
-bool LibraryTest::Drag(const QStringList& paths)
-{
-    QList<QUrl> items = {QUrl("https://example.org/remote.k3")};
-    for (const QString& path : paths)
-        items << QUrl::fromLocalFile(path);
-    dragged.setUrls(items);
-    QDragEnterEvent enter({400, 400}, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::ShiftModifier);
-    QCoreApplication::sendEvent(Window.get(), &enter);
-    return enter.isAccepted();
-}
-
-void LibraryTest::Drop(const QStringList& paths)
-{
-    ASSERT_TRUE(Drag(paths));
-    QDropEvent drop({400, 400}, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::NoButton, Qt::ShiftModifier);
-    QCoreApplication::sendEvent(Window.get(), &drop);
-    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
-}
-
 void LibraryTest::AltClick(const QString& caption) const
 {
     QQuickItem* row = Row("ic", caption);

@@ -178,6 +178,7 @@ TEST_P(Editors, NoShortcutActsBetweenTheChoiceAndTheEditor)
 {
     Start();
     Click("button_editor");
+    Hover("buttonEditorBack");
     Screenshot("editor-choice");
     Press(Qt::Key_Escape);
     Await("the main view", [&] { return ShowsMainView(); });

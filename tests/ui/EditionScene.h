@@ -20,6 +20,9 @@ protected:
     /// Whether the window stops drawing frames.
     bool ComesToRest();
     bool KeepsDrawing();
+    /// With 2,000 packages listed: dragging the list's thumb down shows the last entry, and a click on the track
+    /// above the thumb pages back up.
+    void ExpectTheThumbToReachTheEndAndTheTrackToPage();
 
     ListButtonModel packages;
 };

@@ -83,12 +83,24 @@ TEST_F(KV6Layout, TheDialogIsLaidFromItsTopLeftAndTakenUpFromItsTopRight)
     }
 }
 
-TEST_F(KV6Layout, OnlyTheSpinnerKeepsADialogDrawing)
+TEST_F(KV6Layout, OnlyTheSpinnerKeepsTheWindowDrawing)
 {
+    // Nothing of the main view moves for ever, not even under the pointer: a short caption does not slide.
+    for (const char* name : {"listRow", "closeButton", "search_input"})
+    {
+        Hover(Find(name));
+        EXPECT_TRUE(ComesToRest()) << name;
+    }
+
     Show({"loadingPic1"});
     ShowDialogAt("FadeInAnim", 400);
     ASSERT_TRUE(KeepsDrawing());
 
     Ui::SetShown(Find("loadingPic1"), false);
     EXPECT_TRUE(ComesToRest());
+}
+
+TEST_F(KV6Layout, ItsScrollBarTakesThePointer)
+{
+    ExpectTheThumbToReachTheEndAndTheTrackToPage();
 }

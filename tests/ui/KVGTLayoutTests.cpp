@@ -43,7 +43,9 @@ TEST_F(KVGTLayout, TheDialogUnfoldsEveryTimeAndThenRests)
     const auto bandIs = [this](qreal height, qreal opacity) {
         return Bounds(Find("resizeGrid")).height() == height && Find("fadeGrid")->opacity() == opacity;
     };
+    // A row under the pointer pulses for as long as the pointer stays.
     Hover(Find("listRow"));
+    ASSERT_TRUE(KeepsDrawing());
     Show({"animGrid"});
     Hover(Find("versionText"));
     for (int opening = 0; opening < 2; ++opening)
@@ -55,4 +57,9 @@ TEST_F(KVGTLayout, TheDialogUnfoldsEveryTimeAndThenRests)
         Ui::SetStyleClass(Find("animGrid"), "FadeOutAnim");
         EXPECT_EQ(Find("bg")->opacity(), 0);
     }
+}
+
+TEST_F(KVGTLayout, ItsScrollBarTakesThePointer)
+{
+    ExpectTheThumbToReachTheEndAndTheTrackToPage();
 }

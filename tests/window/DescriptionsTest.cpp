@@ -72,6 +72,7 @@ TEST_P(DescriptionView, AHeaderPictureOpensAtFullSize)
 
     ClickLink("tmp");
     Await("the viewer", [&] { return IsVisible("headerPictureViewer") && PixelsOf(Qt::green) > 2 * small; });
+    Screenshot("header-picture");
     Click("headerPictureViewerBg");
     EXPECT_FALSE(IsVisible("headerPictureViewer"));
 }
@@ -80,7 +81,11 @@ TEST_P(DescriptionView, EveryWikiPageIsShownAndScrollsToItsEnd)
 {
     Game.AddSampleMods();
     Start();
-    ClickInMenu("wikiButton");
+    if (!IsVisible("wikiButton"))
+        Click("expandButton");
+    Hover("wikiButton");
+    Screenshot("expand-menu");
+    Click("wikiButton");
     int number = 0;
     for (const QString& title : Captions("wic"))
     {

@@ -5,6 +5,9 @@
 #include "UILibrary/Controls.h"
 #include "tests/window/harness/EditionTest.h"
 
+#include <QQuickItemGrabResult>
+#include <QSignalSpy>
+
 namespace
 {
 struct EditorCase
@@ -83,6 +86,21 @@ protected:
         return ZipReader(Game.PackagePath(editor.Package)).Read("info_replace.xml");
     }
 
+    /// The mark of an edited row runs from the top of the row to 80% of its height, whatever that height is.
+    static void ExpectAMarkThatFadesDownTheRow(QQuickItem* mark)
+    {
+        const QSharedPointer<QQuickItemGrabResult> grab = mark->grabToImage();
+        ASSERT_TRUE(grab && QSignalSpy(grab.data(), &QQuickItemGrabResult::ready).wait());
+        const QImage picture = grab->image();
+        const auto opacityAt = [&](double fraction) {
+            return qAlpha(picture.pixel(picture.width() / 2, int(fraction * (picture.height() - 1))));
+        };
+        EXPECT_GT(opacityAt(0.1), 140);
+        EXPECT_GT(opacityAt(0.5), 40);
+        EXPECT_LT(opacityAt(0.5), 120);
+        EXPECT_LT(opacityAt(0.9), 10);
+    }
+
     bool ShowsMainView() const { return IsVisible("mainControls") && IsVisible("packageDescription"); }
 
     bool TakesDrops()
@@ -118,7 +136,8 @@ TEST_P(Editors, SaveReopenAndDeleteFromTheKeyboard)
 
         OpenEditor(editor);
         EXPECT_EQ(Cells(editor)[0]->property("text"), "123");
-        EXPECT_EQ(ItemsIn(Item(editor.List), "editorRowEdited").size(), 1);
+        ASSERT_EQ(ItemsIn(Item(editor.List), "editorRowEdited").size(), 1);
+        ExpectAMarkThatFadesDownTheRow(ItemsIn(Item(editor.List), "editorRowEdited").first());
         Hover(ItemsIn(Item(editor.List), "nameCell").first());
         EXPECT_EQ(TextOf("editorListColumnDesc"), Languages::GetString(editor.NameHelp));
         Screenshot("editor-" + editor.Name);

@@ -22,6 +22,8 @@ protected:
     void BeginUpdate()
     {
         this->Start();
+        this->Hover("UpdateButton");
+        this->Screenshot("update-button");
         this->Click("UpdateButton");
         this->Confirm(Text::UpdateTitle);
     }

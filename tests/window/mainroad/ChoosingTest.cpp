@@ -88,6 +88,7 @@ TEST_P(Choosing, AConflictTakesTheInstallButtonsPlaceUntilItIsSolved)
     Toggle("Dark");
     EXPECT_EQ(Listed(), "!Bright, !Dark, Hud");
     EXPECT_FALSE(IsVisible("button_pack"));
+    Hover(Row("ic", "Hud"));
     Screenshot("conflict");
 
     Click("button_conflicting");

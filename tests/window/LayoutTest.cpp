@@ -1,11 +1,12 @@
 #include "ModInstallerData/controller/texts/MainDataFile.h"
 #include "ModInstallerDataCore/formats/ZipReader.h"
 #include "ModInstallerDataCore/formats/ZipWriter.h"
-#include "tests/window/harness/EditionTest.h"
+#include "tests/window/mainroad/MainRoadTest.h"
 
 #include <QFont>
 #include <QIcon>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace
 {
@@ -75,6 +76,34 @@ TEST_P(Layout, EscapeLeavesThePanelAndThenTheWindow)
 }
 
 FOR_EVERY_EDITION(Layout);
+
+using Look = MainRoadTest;
+
+TEST_P(Look, WhatThePointerWakesComesToRestWhenItLeaves)
+{
+    Add("sky.k3", Sky());
+    Add("hud.k3", Plain("Hud").Set("DefaultInclude", "true"));
+    Add("boats.k3", Plain("Boats that sail the whole length of the canal and out into the bay beyond the town"));
+    Start();
+    const QSignalSpy frames(Window.get(), &QQuickWindow::afterAnimating);
+    Hover(Row("ic", Captions("ic").filter("Boats").value(0)));
+    Screenshot("hover-long-row");
+    Inspect("Night Sky");
+    Screenshot("hover-row");
+    Hover(ItemsIn(Item("internalOptionsList"), "packageOption0").value(0));
+    Screenshot("hover-option");
+    Hover("button_run");
+    Screenshot("hover-button");
+    Click("expandButton");
+    Hover("wikiButton");
+    Screenshot("hover-menu");
+    EXPECT_GT(frames.size(), 10) << "Nothing answered the pointer.";
+
+    Hover("versionText");
+    EXPECT_TRUE(WaitUntil([&] { return !QSignalSpy(Window.get(), &QQuickWindow::afterAnimating).wait(1000); }));
+}
+
+FOR_EVERY_EDITION(Look);
 
 using Notebook = EditionTest;
 

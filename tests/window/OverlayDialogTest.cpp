@@ -2,6 +2,7 @@
 #include "tests/window/harness/EditionTest.h"
 
 #include <QElapsedTimer>
+#include <QQuickItem>
 
 namespace
 {
@@ -54,10 +55,18 @@ TEST_P(Dialogs, ButtonsAnswerQuestionsAndInputs)
 
 TEST_P(Dialogs, LoadingShowsProgressAndCanBeCancelled)
 {
+    // Only KV4 has a caption for a loading dialog, and it gives way to the cancel button.
+    QQuickItem* caption = Window->OptionalSlot("ScriptLoading");
+    StartHandler(Window->dialog.ShowDialogLoading("working", "Please wait.", {}, {}, {}));
+    EXPECT_FALSE(IsVisible("button_cancel"));
+    EXPECT_TRUE(!caption || caption->isVisible());
+    Screenshot("loading-plain");
+
     QElapsedTimer shown;
     shown.start();
     StartHandler(Window->dialog.ShowDialogLoading("working", "Please wait.", "Stop", "stopping", "Almost done."));
     EXPECT_FALSE(IsVisible("progressBar"));
+    EXPECT_TRUE(!caption || !caption->isVisible());
     for (const double percent : {50, 51})
     {
         Window->dialog.dispatcherTimer_Tick();

@@ -5,7 +5,9 @@
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 
-EditionDriver::EditionDriver(GameType edition) : Game(edition)
+EditionDriver::EditionDriver(GameType edition) : EditionDriver(SampleGames::StandardContents(edition)) {}
+
+EditionDriver::EditionDriver(const SampleGames::GameContents& contents) : Game(contents)
 {
     MainClass::TimeSource = Time.Source();
     Game.AddPrefix();

@@ -190,8 +190,12 @@ TEST_P(BackgroundRules, ThePictureMovesOnWithEveryStartUnlessItIsFixed)
         EXPECT_EQ(ShownPicture(), scenes[position].Picture);
     }
 
+    // The third picture has no video, and the first one's does not stand in for it.
+    AddVideo(0, TestVideo::Make(3));
     StartWith(102);
     EXPECT_EQ(ShownPicture(), scenes[2].Picture);
+    QCoro::waitFor(Controller().RandomBackgroundVideo());
+    EXPECT_FALSE(Controller().VideoPlayer);
     Close();
     EXPECT_THAT(Game.Program.Read(SettingsFile()), HasText("<BackgroundImage>102<"));
 }

@@ -10,6 +10,7 @@
 #include "tests/support/Installation.h"
 #include "tests/support/TestVideo.h"
 #include "tests/window/harness/EditionTest.h"
+#include "tools/samples/videos/SampleVideos.h"
 
 #include <QPainter>
 
@@ -20,6 +21,8 @@ namespace
 class Backgrounds : public EditionTest
 {
 protected:
+    using EditionTest::EditionTest;
+
     QString SettingsFile() const { return edition.SettingsName() + ".xml"; }
 
     void StartWith(int backgroundImage, const QString& further = {})
@@ -34,14 +37,16 @@ protected:
         const MenuScene& scene = scenes[position];
         if (scene.PackIndex)
         {
-            Game.Program.Write(VideoPack::NameOf(edition).replace('\\', '/'),
-                               VideoPack::Serialize(QByteArrayList(*scene.PackIndex) << video));
+            Game.Program.Write(PackName(), VideoPack::Serialize(QByteArrayList(*scene.PackIndex) << video));
             return;
         }
         const QString index = GameFolder(edition, Game.Location.Root).Archive(scene.Archive);
         Platform::CreateFolder(Platform::FolderOf(index));
         CreateArchive(edition, index, {{scene.GamePath, video}});
     }
+
+    /// In the program folder.
+    QString PackName() const { return VideoPack::NameOf(edition).replace('\\', '/'); }
 
     QString ShownPicture() const { return ':' + Item("backgroundImage")->property("source").toUrl().path(); }
 
@@ -56,6 +61,15 @@ protected:
 
     int ShownFrame() const { return TestVideo::NumberOf(Painted("backgroundImage").pixel(100, 100)); }
 
+    /// Waits until the next frame is decoded, and shows it once its time has come.
+    QImage FrameAfter(std::chrono::seconds time)
+    {
+        Await("the decoder", [&] { return !Controller().VideoPlayer->IsDecoding(); });
+        Time.Now += time;
+        Controller().VideoPlayer->Update();
+        return Painted("backgroundImage");
+    }
+
     void AwaitVideo() const
     {
         const auto& player = Controller().VideoPlayer;
@@ -63,19 +77,53 @@ protected:
     }
 
     /// A minute later, which is longer than any pause.
-    int NextFrame()
-    {
-        Await("the decoder", [&] { return !Controller().VideoPlayer->IsDecoding(); });
-        Time.Now += 1min;
-        Controller().VideoPlayer->Update();
-        return ShownFrame();
-    }
+    int NextFrame() { return TestVideo::NumberOf(FrameAfter(1min).pixel(100, 100)); }
 
     const Edition& edition = Edition::Of(GetParam());
     const std::vector<MenuScene> scenes = MenuScene::AllOf(GetParam());
 };
 
 using BackgroundRules = Backgrounds;
+
+/// The game and the video pack as the sample tool makes them, with the videos of their backgrounds, of which only
+/// `kept` is left.
+class SampleVideos : public Backgrounds
+{
+protected:
+    explicit SampleVideos(double kept = 1) : Backgrounds(ContentsWithVideos(kept))
+    {
+        SampleGames::MakeVideoPack(GetParam(), Game.Program.Path());
+        if (QFile pack(Game.Program.Path(PackName())); kept < 1 && pack.exists())
+            pack.resize(static_cast<qint64>(pack.size() * kept));
+    }
+
+    static SampleGames::GameContents ContentsWithVideos(double kept)
+    {
+        SampleGames::GameContents contents = SampleGames::StandardContents(GetParam());
+        SampleGames::AddMenuVideos(contents);
+        if (const MenuScene scene = MenuScene::AllOf(GetParam()).front(); !scene.Archive.isEmpty())
+        {
+            QByteArray& video = contents.Archives[scene.Archive][scene.GamePath];
+            video.truncate(static_cast<qsizetype>(video.size() * kept));
+        }
+        return contents;
+    }
+
+    /// The video of the first background, where the program finds it.
+    QByteArray FirstVideo() const
+    {
+        const MenuScene& scene = scenes.front();
+        if (scene.PackIndex)
+            return VideoPack::Read(Game.Program.Path(PackName()), *scene.PackIndex);
+        return Game.ReadGameFile(scene.GamePath, scene.Archive);
+    }
+};
+
+class CutSampleVideos : public SampleVideos
+{
+protected:
+    CutSampleVideos() : SampleVideos(0.5) {}
+};
 } // namespace
 
 TEST(MenuScenes, EveryEditionHasItsPicturesAndVideos)
@@ -142,8 +190,12 @@ TEST_P(BackgroundRules, ThePictureMovesOnWithEveryStartUnlessItIsFixed)
         EXPECT_EQ(ShownPicture(), scenes[position].Picture);
     }
 
+    // The third picture has no video, and the first one's does not stand in for it.
+    AddVideo(0, TestVideo::Make(3));
     StartWith(102);
     EXPECT_EQ(ShownPicture(), scenes[2].Picture);
+    QCoro::waitFor(Controller().RandomBackgroundVideo());
+    EXPECT_FALSE(Controller().VideoPlayer);
     Close();
     EXPECT_THAT(Game.Program.Read(SettingsFile()), HasText("<BackgroundImage>102<"));
 }
@@ -238,3 +290,59 @@ TEST_P(BackgroundRules, TheCountdownStartsOnItsTriggerIsSetBackAndEndsTheProcess
 }
 
 FOR_EDITIONS(BackgroundRules, GameType::KV5);
+
+// KV2's beetle walks across a corner of the notebook and rests for half a minute; KVO's scene comes from its pack.
+TEST_P(SampleVideos, PlayOverAndOverAndRestAfterEachPass)
+{
+    const int frames = VideoDecoder::Open(FirstVideo())->Header().Frames;
+    const int pauseSeconds = scenes.front().PauseSeconds;
+    ASSERT_GT(frames, 30);
+    StartWith(0);
+    AwaitVideo();
+    ASSERT_FALSE(Controller().VideoPlayer->HasFailed());
+
+    std::vector<QImage> pass = {Painted("backgroundImage")};
+    int moves = 0;
+    while (std::ssize(pass) < frames)
+    {
+        pass.push_back(FrameAfter(1s));
+        moves += pass.back() != pass[pass.size() - 2];
+        if (std::ssize(pass) == frames / 2)
+            Screenshot("video");
+    }
+    EXPECT_GT(moves, frames * 3 / 4);
+
+    for (int second = 1; second < pauseSeconds; ++second)
+        ASSERT_EQ(FrameAfter(1s), pass.back()) << second;
+    EXPECT_EQ(FrameAfter(1s), pass[0]);
+    EXPECT_EQ(FrameAfter(1s), pass[1]);
+    EXPECT_EQ(Controller().VideoPlayer->FramesShown(), frames + 2);
+}
+
+// Half of KV2's video is left in its archive: it plays what it has, over and over. Half of KVO's pack is left, which
+// no longer holds the video that its table names: the picture stays.
+TEST_P(CutSampleVideos, DoNoHarm)
+{
+    StartWith(0);
+    const auto& player = Controller().VideoPlayer;
+    if (scenes.front().PackIndex)
+    {
+        Await("the failure", [&] { return Game.Program.Log().contains("FormatError: The video 0 lies outside"); });
+        EXPECT_FALSE(player);
+        EXPECT_EQ(ShownPicture(), scenes.front().Picture);
+    }
+    else
+    {
+        AwaitVideo();
+        const int frames = VideoDecoder::Open(FirstVideo())->Header().Frames;
+        for (int step = 0; step < 3 * frames; ++step)
+            FrameAfter(1min);
+        EXPECT_FALSE(player->HasFailed());
+        EXPECT_EQ(player->FramesShown(), 3 * frames + 1);
+    }
+    AwaitIdle();
+    Close();
+}
+
+FOR_EDITIONS(SampleVideos, GameType::KV2, GameType::KVO);
+FOR_EDITIONS(CutSampleVideos, GameType::KV2, GameType::KVO);

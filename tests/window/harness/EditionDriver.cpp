@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
-EditionDriver::EditionDriver(GameType edition) : Game(edition)
+EditionDriver::EditionDriver(GameType edition) : EditionDriver(SampleGames::StandardContents(edition)) {}
+
+EditionDriver::EditionDriver(const SampleGames::GameContents& contents) : Game(contents)
 {
     MainClass::TimeSource = Time.Source();
     Game.AddPrefix();

@@ -12,6 +12,7 @@ class EditionDriver : public WindowDriver
 {
 public:
     explicit EditionDriver(GameType edition = GameType::KV5);
+    explicit EditionDriver(const SampleGames::GameContents& contents);
     ~EditionDriver() override;
 
     /// Opens a window, as a new process would; an open one is dropped without saving.

@@ -15,6 +15,8 @@ class EditionTest : public testing::TestWithParam<GameType>, public EditionDrive
 {
 protected:
     EditionTest() : EditionDriver(GetParam()) {}
+    /// On a game of the edition with other contents.
+    explicit EditionTest(const SampleGames::GameContents& contents) : EditionDriver(contents) {}
 };
 
 /// A test of behaviour that no layout has a part in, so that one window shows it for all.

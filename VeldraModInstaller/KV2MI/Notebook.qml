@@ -38,7 +38,7 @@ Panel {
         objectName: "langEntryHeader"
         text: "Mod Installer"
         // Clear of the card behind the window buttons.
-        rightPadding: 80
+        rightPadding: 110
         Place.at: ({ margin: [790, 30, 140, 0], vertical: Place.Top })
     }
     Typed {

@@ -1,6 +1,7 @@
 #include "UILibrary/html/HtmlPanel.h"
 #include "tests/window/mainroad/MainRoadTest.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using testing::Not;
@@ -45,6 +46,7 @@ TEST_P(Choosing, SelectionOptionsAndCollapsedCategoriesSurviveAClose)
 
     Toggle("Hud");
     Toggle("Sea");
+    EXPECT_TRUE(Row("ic", "Sea")->property("collapsed").toBool());
     Toggle("Night Sky");
     Inspect("Night Sky");
     EXPECT_THAT(Description(), HasText("bay"));
@@ -61,8 +63,16 @@ TEST_P(Choosing, SelectionOptionsAndCollapsedCategoriesSurviveAClose)
 
     Start();
     EXPECT_EQ(Listed(), "Hud, +Night Sky");
+    EXPECT_TRUE(Row("ic", "Sea")->property("collapsed").toBool());
     Inspect("Night Sky");
     EXPECT_EQ(OptionValue(0), "Full");
+
+    // Its first press selects, and its second, which comes as a double click, takes the selection back.
+    const QSignalSpy doubled(Item("ic"), SIGNAL(rowDoubleClicked(QString)));
+    DoubleClick(Row("ic", "Hud"));
+    AwaitIdle();
+    EXPECT_EQ(doubled.size(), 1);
+    EXPECT_EQ(Listed(), "Hud, +Night Sky");
 
     ClickInMenu("ClearButton");
     Decline(Text::ClearSelectionTitle);

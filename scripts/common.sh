@@ -27,5 +27,5 @@ install_missing_packages() {
 build() {
     install_missing_packages
     [ -f "$root/build/build.ninja" ] || cmake -S "$root" --preset release
-    cmake --build "$root/build" --parallel "$(nproc)" --target "${@:-all}"
+    cmake --build "$root/build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:-all}"
 }

@@ -1,6 +1,7 @@
 #include "tools/samples/SevenZip.h"
 
 #include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Utf8Locale.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -11,6 +12,7 @@ namespace SampleGames
 {
 QByteArray SevenZipBytes(const std::vector<std::pair<QString, QByteArray>>& entries)
 {
+    const Platform::Utf8Locale utf8Names;
     QByteArray result;
     const std::unique_ptr<archive, decltype(&archive_write_free)> writer(archive_write_new(), archive_write_free);
     const auto check = [&writer](la_ssize_t status) {

@@ -8,9 +8,7 @@ constexpr std::chrono::milliseconds PollInterval(33);
 constexpr QRgb Blank = 0xFE000000;
 } // namespace
 
-BinkPlayer::BinkPlayer(Screen screen, std::chrono::seconds pause) : screen(std::move(screen)), pause(pause)
-{
-}
+BinkPlayer::BinkPlayer(Screen screen, std::chrono::seconds pause) : screen(std::move(screen)), pause(pause) {}
 
 BinkPlayer::~BinkPlayer()
 {

@@ -72,7 +72,8 @@ CURLcode RunToEnd(CURLM* connections, CURL* handle)
 } // namespace
 
 CurlSession::CurlSession(const char* protocol, std::chrono::seconds patience)
-    : protocol(protocol), patience(patience), handle(NewHandle(), curl_easy_cleanup), connections(curl_multi_init(), curl_multi_cleanup)
+    : protocol(protocol), patience(patience), handle(NewHandle(), curl_easy_cleanup),
+      connections(curl_multi_init(), curl_multi_cleanup)
 {
 }
 
@@ -136,7 +137,8 @@ qint64 CurlSession::ContentLength() const
 void CurlSession::Check(CURLcode code) const
 {
     if (code != CURLE_OK)
-        throw NetworkError(QString::fromUtf8(address + ": " + (*errorText ? errorText : curl_easy_strerror(code))), code);
+        throw NetworkError(QString::fromUtf8(address + ": " + (*errorText ? errorText : curl_easy_strerror(code))),
+                           code);
 }
 
 std::function<void(QByteArrayView)> CollectInto(QByteArray& answer)

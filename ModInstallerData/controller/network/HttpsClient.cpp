@@ -27,9 +27,7 @@ QByteArray FormBody(const QList<HttpsClient::FormPart>& parts, const QByteArray&
 }
 } // namespace
 
-HttpsClient::HttpsClient(std::chrono::seconds patience) : session(std::make_unique<CurlSession>("https", patience))
-{
-}
+HttpsClient::HttpsClient(std::chrono::seconds patience) : session(std::make_unique<CurlSession>("https", patience)) {}
 
 HttpsClient::~HttpsClient() = default;
 

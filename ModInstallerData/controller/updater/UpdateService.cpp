@@ -38,9 +38,7 @@ void RemoveArchives(const QStringList& archives) noexcept
 }
 } // namespace
 
-UpdateService::UpdateService(QString server) : server(std::move(server))
-{
-}
+UpdateService::UpdateService(QString server) : server(std::move(server)) {}
 
 QString UpdateService::ProgramPage() const
 {

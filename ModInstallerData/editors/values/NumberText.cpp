@@ -23,7 +23,8 @@ QStringView WithoutTrailingZeros(QStringView number)
 
 std::optional<QString> Parse(NumberType type, const QString& text)
 {
-    static const QRegularExpression form(R"(^([+-]?)(?=\.?\d)0*([1-9]\d*|(?<!0)[1-9]\d{0,2}(?:,\d{3})+)?(?:\.(\d*))?$)");
+    static const QRegularExpression form(
+        R"(^([+-]?)(?=\.?\d)0*([1-9]\d*|(?<!0)[1-9]\d{0,2}(?:,\d{3})+)?(?:\.(\d*))?$)");
     const QRegularExpressionMatch match = form.match(text.trimmed());
     if (!match.hasMatch())
         return {};

@@ -52,7 +52,8 @@ public:
     WeaponEntry(const QString& id, const QString& name, const BinaryObject& weapon)
         : EditorEntry(WeaponColumns, id, name, weapon)
     {
-        const auto* magazine = weapon.GetDescendantField(UpgradeKind, StringExtensions::StringToByteArray(MagazineKind));
+        const auto* magazine =
+            weapon.GetDescendantField(UpgradeKind, StringExtensions::StringToByteArray(MagazineKind));
         if (!magazine)
             return;
         MagSizeExtendedObject = QString::number(magazine->NameHash, 16).toUpper();

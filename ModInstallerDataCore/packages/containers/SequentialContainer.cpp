@@ -2,6 +2,7 @@
 #include "ModInstallerDataCore/packages/containers/PackageFileStream.h"
 #include "ModInstallerDataCore/packages/containers/RarHeaders.h"
 #include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Utf8Locale.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -84,6 +85,8 @@ private:
         return SeekCallback(handle, self, length, SEEK_CUR) < 0 ? 0 : length;
     }
 
+    // First, so that it outlives the handle.
+    const Platform::Utf8Locale utf8Names;
     QIODevice& file;
     QByteArray buffer{128 << 10, Qt::Uninitialized};
     std::unique_ptr<archive, int (*)(archive*)> handle{archive_read_new(), archive_read_free};

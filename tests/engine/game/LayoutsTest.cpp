@@ -24,10 +24,10 @@ QByteArray IndexOfSky(const char* entry)
 
 std::optional<QByteArray> ReadSky(const QByteArray& index, const QByteArray& data)
 {
-    // Only the last ".fat" of the path names the index.
+    // Only the ending of the path names the index; the same texts inside it stay.
     const TestFolder folder;
-    folder.Write("my.fat.games/a.dat", data);
-    return ArchiveReader(Edition::Of(GameType::KV5), folder.Write("my.fat.games/a.fat", index))
+    folder.Write("my.fat.zentBak.games/a.dat", data);
+    return ArchiveReader(Edition::Of(GameType::KV5), folder.Write("my.fat.zentBak.games/a.fat", index))
         .Read("graphics\\sky.xml");
 }
 } // namespace

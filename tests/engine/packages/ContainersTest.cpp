@@ -11,6 +11,8 @@
 
 #include <QProcess>
 
+#include <clocale>
+
 namespace
 {
 using Files = QMap<QString, QByteArray>;
@@ -37,7 +39,13 @@ Files ReadEverything(const PackageLoadData& loadData)
 class Containers : public testing::Test
 {
 protected:
-    Containers() { SetPassword(Password); }
+    Containers()
+    {
+        SetPassword(Password);
+        // Where the user has chosen no locale, names that are not ASCII must come through all the same.
+        std::setlocale(LC_ALL, "C");
+    }
+    ~Containers() override { std::setlocale(LC_ALL, ""); }
 
     void SetPassword(const QByteArray& password) const
     {

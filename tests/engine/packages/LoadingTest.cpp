@@ -61,7 +61,8 @@ TEST_F(Loading, AnUnusableFileIsNamedWithItsReasonLoggedAndTheOthersLoad)
     const auto bare = [](const QByteArray& info) { return PackageBuilder("Mod").Entry("x/info.xml", info).ToBytes(); };
     QMap<QString, QByteArray> unusable = {
         {"no zip.k3", "text"},
-        {"program.bf", "#!/bin/sh\n"},
+        // Executable, and it would leave a trace if it ran.
+        {"program.bf", "#!/bin/sh\ntouch \"$0.ran\"\n"},
         {"encrypted.k1", "?"},
         {"malformed.k3", bare("<PackageInfo>")},
         {"unknown issuer.k3", bare("<PackageInfo_who/>")},
@@ -85,6 +86,7 @@ TEST_F(Loading, AnUnusableFileIsNamedWithItsReasonLoggedAndTheOthersLoad)
     }
     for (const auto& [name, bytes] : unusable.asKeyValueRange())
         Put(name, bytes);
+    QFile::setPermissions(game.PackagePath("program.bf"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     game.AddPackage("good.k3", mod().ForGame(GameType::KV6).ForGame(GameType::KV5));
     game.AddPackage("six.k3", mod().ForGame(GameType::KV6));
     Put("six_KV5_1.bin", ModpackBytes(GameType::KV6, {}, {}));
@@ -94,6 +96,7 @@ TEST_F(Loading, AnUnusableFileIsNamedWithItsReasonLoggedAndTheOthersLoad)
     EXPECT_THAT(core.ErrorPackages.split(", "), testing::UnorderedElementsAreArray(unusable.keys()));
     EXPECT_EQ(core.DifferentGamePackages, "six_KV5_1.bin, six.k3");
     EXPECT_EQ(core.ParentDirPackages, "strayed.k3");
+    EXPECT_FALSE(Platform::FileExists(game.PackagePath("program.bf.ran")));
     const QString log = game.Program.Log();
     for (const QString& name : unusable.keys())
         EXPECT_THAT(log, HasText(name + " - Can't load"));

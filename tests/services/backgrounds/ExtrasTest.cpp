@@ -25,8 +25,8 @@ void Step(SnowViewModel& snow, int steps)
 
 TEST(Snow, TheDayAndTheSettingDecideHowMuchFalls)
 {
-    const std::array<int, 4> cases[] = {{1, 12, 19, 0},    {1, 12, 20, 1000}, {1, 12, 22, 2000}, {1, 12, 24, 3000},
-                                        {7, 12, 28, 1000}, {1, 12, 31, 3000}, {1, 1, 1, 0},      {1, 11, 24, 0},
+    const std::array<int, 4> cases[] = {{1, 12, 19, 0},    {1, 12, 20, 1000},  {1, 12, 22, 2000},   {1, 12, 24, 3000},
+                                        {7, 12, 28, 1000}, {1, 12, 31, 3000},  {1, 1, 1, 0},        {1, 11, 24, 0},
                                         {0, 12, 24, 0},    {3000, 7, 1, 3000}, {3000, 12, 20, 3000}};
     for (const auto [setting, month, day, flakes] : cases)
         EXPECT_EQ(SnowSeason::FlakeCount(setting, {2024, month, day}), flakes) << setting << ' ' << month << '-' << day;
@@ -69,7 +69,8 @@ TEST(Snow, RestsWhileNobodyWatches)
 TEST(Snow, StaysInsideTheBitmapAtEveryEdge)
 {
     TestScreen screen;
-    const std::vector<Ledge> ledges = {{0, 0, 30, 3}, {1, 0.05, 200, 1}, {1, 1, 20, 20}, {3, -2, 5, 5}, {0.2, 1, 40, 0, 0}};
+    const std::vector<Ledge> ledges = {
+        {0, 0, 30, 3}, {1, 0.05, 200, 1}, {1, 1, 20, 20}, {3, -2, 5, 5}, {0.2, 1, 40, 0, 0}};
     SnowViewModel snow(screen.Target(), 3000, ledges);
     Step(snow, 100'000);
     EXPECT_GT(OpaquePixels(snow.Bitmap(), QRect(700, 1, 100, 1)), 20);
@@ -82,7 +83,7 @@ TEST(Countdown, ShowsItsSecondsOnlyInTheLastFourMinutes)
         std::chrono::seconds Elapsed;
         QString Display;
         bool Urgent, RunOut;
-    } cases[] = {{0s, "108 00", false, false},    {31s, "107 00", false, false},  {6269s, "004 00", false, false},
+    } cases[] = {{0s, "108 00", false, false},    {31s, "107 00", false, false},   {6269s, "004 00", false, false},
                  {6271s, "003 59", false, false}, {6450s, "001 00", false, false}, {6451s, "000 59", true, false},
                  {6514s, "000 00", true, false},  {6515s, "000 00", true, true}};
     for (const auto& [elapsed, display, urgent, runOut] : cases)

@@ -53,7 +53,8 @@ QByteArray BinkFile(const QByteArray& signature, quint32 frames = 2)
     constexpr quint32 FrameSize = 256;
     ByteWriter file;
     file.Bytes(signature);
-    for (const quint32 value : {tableEnd + frames * FrameSize - 8, frames, FrameSize, frames, 16u, 16u, 15u, 1u, 0u, 0u})
+    for (const quint32 value :
+         {tableEnd + frames * FrameSize - 8, frames, FrameSize, frames, 16u, 16u, 15u, 1u, 0u, 0u})
         file.Value(value);
     for (quint32 frame = 0; frame <= frames; ++frame)
         file.Value((tableEnd + frame * FrameSize) | (frame == 0));

@@ -54,8 +54,8 @@ TEST_F(Descriptions, PlaceholdersAreFilledInTheTextAndTheStyleSheet)
                          "::main:color:: ::header:color:: ::text:color:: ::red:color::"),
               "<p>ModifiedFilesKV5 SettingsKV5 ModInstallerSavesKV5.bin Korvath5.exe VeldraModInstaller "
               "#FBA536 #0000FF #FFFFFF #ff0000</p>");
-    EXPECT_THAT(pages.Page("x"), AllOf(HasText(".header-text {color: #0000FF;"), HasText("<body>x</body>"),
-                                       Not(HasText(":color::"))));
+    EXPECT_THAT(pages.Page("x"),
+                AllOf(HasText(".header-text {color: #0000FF;"), HasText("<body>x</body>"), Not(HasText(":color::"))));
 }
 
 TEST_F(Descriptions, APictureIsExtractedOnceUnderANameOfOurOwn)

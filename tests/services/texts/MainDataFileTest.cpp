@@ -154,7 +154,8 @@ TEST_F(MainData, ALanguageCanTranslatePackages)
 
 TEST_F(MainData, AWikiPageBeginsWithItsTitleAndMayBeALanguageText)
 {
-    Write("<Wiki><WikiPage id=\"7\">Title \n  a  \n\nb</WikiPage><WikiPage id=\"3\" descriptionStringID=\"10002\"/></Wiki>");
+    Write("<Wiki><WikiPage id=\"7\">Title \n  a  \n\nb</WikiPage><WikiPage id=\"3\" "
+          "descriptionStringID=\"10002\"/></Wiki>");
     Load("en");
     const std::vector<WikiPage> pages = WikiPage::LoadAll();
     ASSERT_EQ(pages.size(), 2u);

@@ -53,11 +53,11 @@ LivingPicture::LivingPicture(const QImage& picture, quint32 seed)
     for (int i = 0; i < SpeckCount; ++i)
     {
         const double nearness = std::pow(random.bounded(1.0), 3);
-        specks.push_back({.Start = {random.bounded(1.0) * still.width(), (0.3 + random.bounded(0.7)) * still.height()},
-                          .Travel = QPointF{wind * (70 + random.bounded(60.0)), 15 - random.bounded(70.0)} *
-                                    (1 + 2 * nearness),
-                          .Radius = 1.6 + 3.5 * nearness,
-                          .Phase = random.bounded(1.0)});
+        specks.push_back(
+            {.Start = {random.bounded(1.0) * still.width(), (0.3 + random.bounded(0.7)) * still.height()},
+             .Travel = QPointF{wind * (70 + random.bounded(60.0)), 15 - random.bounded(70.0)} * (1 + 2 * nearness),
+             .Radius = 1.6 + 3.5 * nearness,
+             .Phase = random.bounded(1.0)});
     }
 }
 
@@ -112,7 +112,8 @@ void LivingPicture::FindGlints()
         {
             // The phase changes slowly along a row and quickly between rows, as on rippled water.
             if (const int excess = row[x] - std::max(above[x], below[x]); excess >= LeastExcess)
-                glints.push_back({{x, y}, excess, qRound(40 + 2.2 * y + 9 * std::sin(x / 17.0 + y / 5.0)) % GlintPhases});
+                glints.push_back(
+                    {{x, y}, excess, qRound(40 + 2.2 * y + 9 * std::sin(x / 17.0 + y / 5.0)) % GlintPhases});
         }
     }
 }

@@ -11,6 +11,7 @@ Row {
     property color selectedColor
     property size markSize: Qt.size(25, 2)
 
+    objectName: "packageOptionPanel" + row.index
     spacing: 10
 
     Repeater {

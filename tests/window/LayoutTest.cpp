@@ -75,7 +75,74 @@ TEST_P(Layout, EscapeLeavesThePanelAndThenTheWindow)
     }
 }
 
+TEST_P(Layout, TheMenuButtonSaysWhetherItOpensOrClosesTheMenu)
+{
+    const bool notebook = GetParam() == GameType::KV2;
+    Start();
+    const bool shownAtFirst = IsVisible("ExpandMenu");
+    for (const bool shown : {!shownAtFirst, shownAtFirst})
+    {
+        Click("expandButton");
+        EXPECT_EQ(IsVisible("ExpandMenu"), shown);
+        EXPECT_EQ(TextOf("expandButton"), shown ? (notebook ? "-" : ">") : (notebook ? "+" : "<"));
+    }
+}
+
 FOR_EVERY_EDITION(Layout);
+
+using LayoutModes = MainRoadTest;
+
+TEST_P(LayoutModes, PlaceTheDescriptionAndGrowTheOptionAreaWithTheOptionsOfThePackageUnderThePointer)
+{
+    struct Options
+    {
+        double AreaHeight, AreaTop, HeaderTop, DescriptionHeight;
+    };
+    struct Expected
+    {
+        QRectF FirstRun, Main;
+        // For one option, and for more than two.
+        Options One, Many;
+    };
+    const QRectF wide(660, 150, 900, 260);
+    static const std::map<GameType, Expected> places = {
+        {GameType::KV2, {{820, 180, 640, 290}, {820, 127, 640, 720}, {60, 790, 760, 630}, {200, 640, 600, 470}}},
+        {GameType::KV3, {wide, {628, 90, 945, 725}, {45, 770, 725, 630}, {200, 620, 575, 480}}},
+        {GameType::KV4, {wide, {628, 90, 945, 725}, {50, 780, 740, 640}, {200, 630, 590, 490}}},
+        {GameType::KVO, {wide, {628, 90, 945, 725}, {50, 780, 740, 640}, {200, 630, 590, 490}}},
+        {GameType::KV5, {wide, {628, 90, 945, 725}, {45, 770, 725, 630}, {200, 620, 575, 480}}},
+        {GameType::KVGT, {wide, {628, 90, 945, 725}, {65, 770, 735, 630}, {220, 610, 575, 480}}},
+        {GameType::KV6, {wide, {628, 100, 945, 725}, {60, 780, 740, 635}, {280, 560, 520, 415}}},
+    };
+    const Expected& expected = places.at(GetParam());
+    Add("one.k3", Plain("One").Option("0", "Moon", {{"Half", {"half"}}, {"Full", {"full"}}}));
+    PackageBuilder many = Plain("Many");
+    for (int option = 0; option < 7; ++option)
+        many.Option(QString::number(option), "Option " + QString::number(option), {{"A", {"a"}}, {"B", {"b"}}});
+    Add("many.k3", many);
+    Add("plain.k3", Plain("Plain"));
+
+    Open();
+    EXPECT_EQ(Bounds("packageDescription"), expected.FirstRun);
+    Start();
+    EXPECT_EQ(Bounds("packageDescription"), expected.Main);
+    for (const auto& [caption, count, place] : {std::tuple("One", 1, expected.One), {"Many", 7, expected.Many}})
+    {
+        Inspect(caption);
+        EXPECT_EQ(Controller().OptionRows.rowCount(), count) << caption;
+        const QRectF area = Bounds("packageOptionScrollView");
+        EXPECT_EQ(area.height(), place.AreaHeight) << caption;
+        EXPECT_EQ(area.top(), place.AreaTop) << caption;
+        EXPECT_EQ(Item("packageOptionHeader")->mapToScene({0, 0}).y(), place.HeaderTop) << caption;
+        EXPECT_EQ(Bounds("packageDescription").height(), place.DescriptionHeight) << caption;
+        EXPECT_LE(Bounds("packageDescription").bottom(), area.top()) << caption;
+    }
+    Inspect("Plain");
+    EXPECT_FALSE(IsVisible("packageOptionScrollView"));
+    EXPECT_EQ(Bounds("packageDescription"), expected.Main);
+}
+
+FOR_EVERY_EDITION(LayoutModes);
 
 using Look = MainRoadTest;
 

@@ -30,7 +30,13 @@ QString PictureFailureText(const QString& fileName)
 
 void MainClass::InitDescriptions()
 {
-    const auto color = [&](const char* name) { return Controls.Root->property(name).value<QColor>(); };
+    const auto color = [&](const char* name) {
+        const QVariant value = Controls.Root->property(name);
+        const QColor colour = value.canConvert<QColor>() ? value.value<QColor>() : QColor();
+        if (!colour.isValid())
+            throw Error(QString("The theme has no colour ") + name);
+        return colour;
+    };
     const ThemeColors theme{color("ui_mainColor"), color("ui_headerColor"), color("ui_textColor")};
     const QString pictureFolder = Platform::DiskPath(TempFolder);
     Descriptions = std::make_shared<DescriptionPages>(Core->GameEdition, theme, pictureFolder);

@@ -176,6 +176,35 @@ TEST(Install, CreditsAreWrittenWhenAskedForAndAPackageIsIncluded)
     EXPECT_FALSE(HasBackups(game.Core.RequiredGame()));
 }
 
+TEST(Install, ASkipPackAloneIsNothingToRestore)
+{
+    const struct
+    {
+        const char* Backup;
+        bool Counts;
+    } cases[] = {{"data_win32/patch.fat.skippack.zentBak", false},
+                 {"data_win32/dlc.skippack/dlc.fat.zentBak", true},
+                 {"data_win32/patch.fat.zentBak", true},
+                 {"bin/Korvath5.exe.zentBak", true}};
+    for (const auto& [backup, counts] : cases)
+    {
+        SCOPED_TRACE(backup);
+        const TestInstall game;
+        game.Write(backup, "backup");
+        EXPECT_EQ(HasBackups(game.Core.RequiredGame()), counts);
+    }
+}
+
+TEST(Install, ARestorePassesOverAnArchiveWithoutItsDataFileButDeletesItsSkipPack)
+{
+    const TestInstall game;
+    game.Write("data_win32/gone.fat.zentBak", "backup");
+    game.Write("data_win32/gone.fat.skippack.zentBak", "snapshot");
+    EXPECT_THAT(RestoreGame(game.Core.RequiredGame()), IsEmpty());
+    EXPECT_FALSE(Platform::FileExists(game.Path("data_win32/gone.fat.skippack.zentBak")));
+    EXPECT_FALSE(Platform::FileExists(game.Path("data_win32/gone.fat")));
+}
+
 TEST(Install, ManyPackagesAndLargeOnesLandInTheSamePlacesOnAnyNumberOfThreads)
 {
     TestInstall game;

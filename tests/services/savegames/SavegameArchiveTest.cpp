@@ -67,6 +67,14 @@ TEST_F(Snapshots, EachEditionStoresItsOwnFilesInItsOwnOrder)
     }
 }
 
+TEST_F(Snapshots, SizesAreInWholeKiBRoundedDown)
+{
+    profile.Write("1.save", QByteArray(1023, 'a'));
+    profile.Write("2.save", QByteArray(2048, 'b'));
+    archive.Store(profile.Path(), "sized");
+    EXPECT_EQ(Load().at(0).Sizes, QStringList({"0", "2"}));
+}
+
 TEST_F(Snapshots, QuickNamesCountTheQuickSnapshots)
 {
     archive.Store(profile.Path(), {});

@@ -90,6 +90,39 @@ TEST_P(ScriptRules, TheOldScriptStaysWhenTheNewOneFails)
     EXPECT_EQ(Listed(), "Loader");
 }
 
+TEST_P(ScriptRules, TheLoaderCountsOnlyInTheRootsRecordWhichTheInstalledViewPassesOver)
+{
+    Start();
+    const GameFolder game = Controller().Core->RequiredGame();
+    const auto record = [&](const QString& fileName, const QString& name) {
+        Records::WriteInstalledPackages(game, {{fileName, name}});
+        const QString path = Records::InstalledPackagesPath(game);
+        const QByteArray bytes = Platform::ReadFile(path);
+        Platform::RemoveFile(path);
+        return bytes;
+    };
+    // Both are made before either is put in place, as the first would take the writing of the second.
+    const QByteArray beside = record("Script Loader.k3", "Beside");
+    const QByteArray otherCase = record("script loader.k3", "Root");
+    const QByteArray loader = record("Script Loader.k3", "Root");
+    const QString root = game.Root() + Records::InstalledName;
+    Platform::ReplaceFile(game.DataFolder() + Records::InstalledName, beside);
+    Platform::ReplaceFile(root, otherCase);
+
+    Click("button_scripts");
+    Choose("Time", Text::ScriptLoaderMissing);
+    EXPECT_FALSE(QFile::exists(script));
+    Click("button_scrclose");
+    ClickInMenu("InstalledButton");
+    EXPECT_THAT(Description(), testing::AllOf(HasText("<li>Beside</li>"), testing::Not(HasText("Root"))));
+    Click("button_ipclose");
+
+    Platform::ReplaceFile(root, loader);
+    Click("button_scripts");
+    Choose("Time", Text::ScriptInstalled);
+    EXPECT_EQ(Platform::ReadFile(script), "am 6");
+}
+
 TEST_P(ScriptRules, TheScriptsModeShowsOnlyThem)
 {
     Start({"-scripts"});

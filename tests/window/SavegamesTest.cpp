@@ -239,7 +239,7 @@ TEST_F(SavegamesInKV5, AnArchiveThatLostItsIndexIsReportedAndLeftAlone)
 
     Click("button_sadd");
     Enter(Text::AddSaveTitle, "new");
-    awaitMessage(Text::AddSaveTitle, Text::QuickSaveFailed);
+    awaitMessage(Text::AddSaveTitle, Text::SavesNotChanged);
     EXPECT_EQ(Platform::ReadFile(archive), before);
 }
 

@@ -96,6 +96,7 @@ QCoro::Task<> MainClass::SaveSettings()
     {
         Logging::Write("Error when saving settings!" + CoreClass::DevNote + ExceptionText(failure));
         co_await Tell(Text::SettingsNotSavedTitle, Text::SettingsNotSaved);
+        co_return;
     }
     Logging::Write("Settings saved.");
 }

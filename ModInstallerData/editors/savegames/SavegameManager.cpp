@@ -144,7 +144,7 @@ QCoro::Task<> MainClass::SavesAddCurrent(QQuickItem* savesList)
     const QString folder = ProfileLocation;
     const auto store = [&](const SavegameArchive&) { return SavesAddFast(Core->Game, folder, name.Text); };
     if (!co_await SavesLoadArchive(savesList, store))
-        co_await Tell(Text::AddSaveTitle, Text::QuickSaveFailed);
+        co_await Tell(Text::AddSaveTitle, Text::SavesNotChanged);
 }
 
 bool MainClass::SavesAddFast(GameType game, QString profileFolder, const QString& name)

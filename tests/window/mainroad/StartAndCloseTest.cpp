@@ -114,6 +114,8 @@ TEST_P(Starting, AFailedSaveIsToldAndHoldsTheWindowOpenUntilItIsRead)
     EXPECT_TRUE(Window->isVisible());
     Click("button_ok");
     Await("the window to close", [this] { return !Window->isVisible(); });
+    const QString log = Game.Program.Log();
+    EXPECT_THAT(log.mid(log.lastIndexOf("Error when saving settings!")), testing::Not(HasText("Settings saved.")));
 }
 
 TEST_P(Starting, AGameThatIsNotFoundIsPickedUntilOnePasses)

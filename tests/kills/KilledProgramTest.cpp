@@ -1,0 +1,461 @@
+#include "ModInstallerDataCore/game/Edition.h"
+#include "ModInstallerDataCore/game/Records.h"
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "tests/program/InstalledProgram.h"
+#include "tests/support/Printers.h"
+#include "tests/support/SavesArchives.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <random>
+
+using namespace SampleGames;
+
+// The installed program, killed at random moments of its work and starved of disk space, must never cost the user
+// the game, a setting or a savegame. KORVATH_KILL_ROUNDS sets the kills of each operation, KORVATH_KILL_SEED
+// repeats the moments of a run that failed.
+namespace
+{
+const QString Title = "Korvath 5 Mod Installer";
+const QString ListReady = "Packages loaded.";
+const QString SavesReady = "Saves loaded.";
+/// What fills a small disk; not part of the game.
+const QString FillerName = "filler.bin";
+
+int FromEnvironment(const char* name, int otherwise)
+{
+    bool given = false;
+    const int value = qEnvironmentVariableIntValue(name, &given);
+    return given ? value : otherwise;
+}
+
+/// Letters that no compression shrinks much, so that writing them takes a while.
+QByteArray Noise(qsizetype length, std::mt19937& random)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    for (char& byte : bytes)
+        byte = char(letter(random));
+    return bytes;
+}
+
+/// A folder moved onto a filesystem of its own, which the test can fill. Unmounted, with what it holds, at the end.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString& folder) : path(QDir::cleanPath(folder)), filler(path + '/' + FillerName)
+    {
+        const QString aside = path + ".aside";
+        qint64 used = 0;
+        for (const QString& name : Platform::ListFiles(path, Platform::Depth::Recursive))
+            used += Platform::FileSize(path + '/' + name);
+        if (!QDir().rename(path, aside) || !QDir().mkdir(path))
+            throw Error("Cannot move " + path + " aside");
+        const QByteArray options = "size=" + QByteArray::number(used + 32 * 1024 * 1024);
+        if (::mount("tmpfs", QFile::encodeName(path), "tmpfs", 0, options.constData()) != 0)
+        {
+            Problem = QString("Cannot mount a small filesystem on %1: %2").arg(path, std::strerror(errno));
+            QDir().rmdir(path);
+            QDir().rename(aside, path);
+            return;
+        }
+        mounted = true;
+        if (QProcess::execute("cp", {"-a", aside + "/.", path}) != 0)
+            throw Error("Cannot copy " + aside);
+        QDir(aside).removeRecursively();
+    }
+
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(QFile::encodeName(path), MNT_DETACH);
+    }
+
+    Q_DISABLE_COPY_MOVE(SmallDisk)
+
+    /// Fills the disk until no more than `room` bytes are left.
+    void Leave(qint64 room) const
+    {
+        Free();
+        struct statvfs disk = {};
+        ::statvfs(QFile::encodeName(path), &disk);
+        const qint64 free = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+        QFile file(filler);
+        if (!file.open(QIODevice::WriteOnly))
+            throw Error("Cannot fill " + path);
+        const QByteArray block(1024 * 1024, 'f');
+        for (qint64 left = free - room; left > 0; left -= block.size())
+            file.write(block.constData(), std::min<qint64>(left, block.size()));
+    }
+
+    void Free() const { QFile::remove(filler); }
+
+    QString Problem;
+
+private:
+    QString path;
+    QString filler;
+    bool mounted = false;
+};
+
+class KilledProgram : public InstalledProgram
+{
+protected:
+    KilledProgram()
+    {
+        std::cout << "seed " << seed << '\n';
+        std::mt19937 bytes(seed);
+        // Big enough that an install, a restore and a snapshot take a moment.
+        Game.AddPackage("sky.k3", PackageBuilder("Big Sky")
+                                      .Set("DefaultInclude", "true")
+                                      .File(SkyFile, Noise(6 * 1024 * 1024, bytes))
+                                      .File(HudFile, "slim", {{"Archive", CommonArchive}})
+                                      .ExternalFile("bin\\hud.ini", "slim=1"));
+        Game.AddPackage("intro.k3", PackageBuilder("No Intro")
+                                        .Set("DefaultInclude", "true")
+                                        .BinaryReplace(EngineLibrary, IntroCheck, "84 C0 EB 05 E8"));
+        QFile firstSave(profile + Platform::ListFiles(profile).at(0));
+        EXPECT_TRUE(firstSave.open(QIODevice::WriteOnly));
+        firstSave.write(Noise(4 * 1024 * 1024, bytes));
+        firstSave.close();
+        savegames = FolderContents(profile);
+        pristine = GameContents();
+
+        // The first run leaves a settings file behind.
+        QProcess& program = Launch({"-game=kv5"});
+        window = Screen.AwaitWindow(Title);
+        Screen.Press(window, "f");
+        EXPECT_TRUE(AwaitLog(ListReady));
+        Screen.Close(window);
+        EXPECT_TRUE(EndsWell(program));
+    }
+
+    ~KilledProgram() override
+    {
+        // What the program did is the first thing to read when a round fails.
+        if (HasFailure())
+            std::cerr << Log().right(6000).toStdString();
+    }
+
+    QMap<QString, QString> GameContents() const
+    {
+        QMap<QString, QString> contents = FolderContents(Game.Location.Root);
+        contents.remove(Records::StateName);
+        contents.remove(FillerName);
+        return contents;
+    }
+
+    /// Starts an edition window and waits until it takes keys.
+    QProcess& Start(const QStringList& arguments = {"-game=kv5"})
+    {
+        const QString& ready = arguments.contains("-saves") ? SavesReady : ListReady;
+        const int before = Log().count(ready);
+        QProcess& program = Launch(arguments);
+        window = Screen.AwaitWindow(Title);
+        if (!AwaitLog(ready, before + 1))
+            throw Error("The window does not get ready");
+        return program;
+    }
+
+    /// Presses the keys and waits for the log line; returns how long that took after the last key, in milliseconds.
+    qint64 Timed(const std::function<void()>& operation, const QString& done)
+    {
+        const int before = Log().count(done);
+        operation();
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_TRUE(AwaitLog(done, before + 1)) << done.toStdString();
+        std::cout << done.toStdString() << " after " << timer.elapsed() << " ms\n";
+        return timer.elapsed();
+    }
+
+    /// Starts the operation and kills the program at a random moment of the time that it took before. `done` is the
+    /// log line of its end, which tells whether the kill came in time.
+    void KillDuring(QProcess& program, const std::function<void()>& operation, qint64 length, const QString& done)
+    {
+        const qint64 delay = std::uniform_int_distribution<qint64>(0, length * 5 / 4)(random);
+        SCOPED_TRACE("killed after " + std::to_string(delay) + " ms");
+        const int before = Log().count(done);
+        operation();
+        QThread::msleep(delay);
+        program.kill();
+        program.waitForFinished();
+        std::cout << "killed after " << delay << " ms, " << (Log().count(done) == before ? "before" : "after")
+                  << " the end\n";
+    }
+
+    void Answer() const { Screen.Press(window, "Return"); }
+
+    /// Presses the key until the program logs the line: a dialog takes keys only once it has come up.
+    void PressUntil(const QString& key, const QString& line) const
+    {
+        const int before = Log().count(line);
+        for (int presses = 0; presses < 20; ++presses)
+        {
+            Screen.Press(window, key);
+            for (int waits = 0; waits < 10; ++waits)
+            {
+                if (Log().count(line) > before)
+                    return;
+                QThread::msleep(50);
+            }
+        }
+        throw Error("The program does not log " + line);
+    }
+
+    /// Returns at once: the window may save and end before a waiting close returns.
+    void AskToClose() const
+    {
+        QProcess::startDetached("xdotool", {"windowactivate", "--sync", window, "key", "--window", "0", "alt+F4"});
+    }
+
+    void PressInstall() const { Screen.Press(window, "w"); }
+    void PressRestore() const
+    {
+        PressUntil("p", "Restoring patch files...");
+        PressUntil("Return", "FAT files were changed");
+    }
+    void AddSnapshot(const QString& name) const
+    {
+        Screen.Press(window, "a");
+        QThread::msleep(700);
+        Screen.Do({"type", "--delay", "5", name});
+        Answer();
+    }
+
+    /// Ends the window as its user would, answering what it tells.
+    void CloseAndAnswer(QProcess& program) const
+    {
+        Screen.Close(window);
+        for (int presses = 0; presses < 5 && !program.waitForFinished(1000); ++presses)
+            Answer();
+        EXPECT_TRUE(EndsWell(program));
+    }
+
+    /// Restores the game through the window when it is not as it was.
+    void RestoreWhenInstalled()
+    {
+        QProcess& program = Start();
+        if (GameContents() != pristine)
+        {
+            Timed([&] { PressRestore(); }, "Restoring done.");
+            Answer();
+        }
+        CloseAndAnswer(program);
+        EXPECT_EQ(GameContents(), pristine);
+    }
+
+    QMap<QString, QString> Installed()
+    {
+        QProcess& program = Start();
+        installLength = Timed([&] { PressInstall(); }, "Packages were installed.");
+        Answer();
+        CloseAndAnswer(program);
+        EXPECT_NE(GameContents(), pristine);
+        return GameContents();
+    }
+
+    QByteArray SettingsFile() const { return Game.Program.Read(edition.SettingsName() + ".xml"); }
+
+    /// The names of the snapshots in the archive, which `unzip` must accept.
+    QStringList Snapshots() const
+    {
+        if (!Platform::FileExists(archive))
+            return {};
+        EXPECT_TRUE(UnzipAccepts(archive));
+        QProcess unzip;
+        unzip.start("unzip", {"-p", archive, "saves.xml"});
+        unzip.waitForFinished();
+        QStringList names;
+        const QString index = unzip.readAllStandardOutput();
+        for (qsizetype at = 0; (at = index.indexOf("<Save Name=\"", at)) >= 0;)
+        {
+            at += 12;
+            names << index.mid(at, index.indexOf('"', at) - at);
+        }
+        return names;
+    }
+
+    /// What a kill left half-written, the next start removes.
+    void ExpectNoUnfinishedFile()
+    {
+        CloseAndAnswer(Start());
+        const QDir folder(Game.Program.Path());
+        EXPECT_THAT(folder.entryList({"*.unfinished"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
+    }
+
+    const unsigned seed = unsigned(FromEnvironment("KORVATH_KILL_SEED", int(std::random_device()() >> 1)));
+    const int rounds = FromEnvironment("KORVATH_KILL_ROUNDS", 4);
+    std::mt19937 random{seed};
+    const Edition& edition = Edition::Of(GameType::KV5);
+    const QString profile = Game.AddSavegames();
+    const QString archive = Game.Program.Path(edition.SavesArchiveName());
+    QMap<QString, QString> savegames;
+    QMap<QString, QString> pristine;
+    QString window;
+    qint64 installLength = 0;
+};
+
+TEST_F(KilledProgram, AKilledInstallIsUndoneByTheNextStart)
+{
+    const auto installed = Installed();
+    RestoreWhenInstalled();
+    for (int round = 0; round < rounds && !HasFailure(); ++round)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
+        KillDuring(
+            Start(), [&] { PressInstall(); }, installLength, "Packages were installed.");
+        QProcess& program = Start();
+        EXPECT_THAT(GameContents(), testing::AnyOf(pristine, installed));
+        CloseAndAnswer(program);
+        RestoreWhenInstalled();
+    }
+}
+
+TEST_F(KilledProgram, AKilledRestoreIsFinishedByTheNextOne)
+{
+    Installed();
+    QProcess& first = Start();
+    const qint64 length = Timed([&] { PressRestore(); }, "Restoring done.");
+    Answer();
+    CloseAndAnswer(first);
+    for (int round = 0; round < rounds && !HasFailure(); ++round)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
+        Installed();
+        KillDuring(
+            Start(), [&] { PressRestore(); }, length, "Restoring done.");
+        RestoreWhenInstalled();
+    }
+}
+
+TEST_F(KilledProgram, AKilledSaveOfTheSettingsLeavesTheOldOrTheNewFile)
+{
+    // Written by hand, so that the program's own save differs from it.
+    const QByteArray old = SettingsFile().replace("><", ">\n<");
+    ASSERT_NE(old, SettingsFile());
+    Game.Program.Write(edition.SettingsName() + ".xml", old);
+    QProcess& first = Start();
+    QElapsedTimer timer;
+    timer.start();
+    AskToClose();
+    EXPECT_TRUE(EndsWell(first));
+    const qint64 length = timer.elapsed();
+    std::cout << "closed after " << length << " ms\n";
+    const QByteArray saved = SettingsFile();
+    ASSERT_NE(saved, old);
+
+    for (int round = 0; round < rounds && !HasFailure(); ++round)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
+        Game.Program.Write(edition.SettingsName() + ".xml", old);
+        KillDuring(
+            Start(), [&] { AskToClose(); }, length, "Proper Mod Installer exit.");
+        EXPECT_THAT(SettingsFile(), testing::AnyOf(old, saved));
+    }
+    ExpectNoUnfinishedFile();
+}
+
+TEST_F(KilledProgram, AKilledSnapshotLeavesTheArchiveWithOrWithoutIt)
+{
+    QProcess& first = Start({"-game=kv5", "-saves"});
+    const qint64 length = Timed([&] { AddSnapshot("first"); }, "Added new savegame file first");
+    CloseAndAnswer(first);
+    QStringList names = Snapshots();
+    ASSERT_EQ(names, QStringList{"first"});
+
+    for (int round = 0; round < rounds && !HasFailure(); ++round)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
+        const QString name = "round" + QString::number(round);
+        KillDuring(
+            Start({"-game=kv5", "-saves"}), [&] { AddSnapshot(name); }, length, "Added new savegame file " + name);
+        const QStringList after = Snapshots();
+        EXPECT_THAT(after, testing::AnyOf(names, QStringList(names) << name));
+        names = after;
+        EXPECT_EQ(FolderContents(profile), savegames);
+    }
+    ExpectNoUnfinishedFile();
+}
+
+TEST_F(KilledProgram, AnInstallOrARestoreThatDoesNotFitLeavesTheGameWhole)
+{
+    const SmallDisk disk(Game.Location.Root);
+    if (!disk.Problem.isEmpty())
+        GTEST_SKIP() << disk.Problem.toStdString();
+    {
+        SCOPED_TRACE("an install that does not fit");
+        disk.Leave(64 * 1024);
+        QProcess& program = Start();
+        Timed([&] { PressInstall(); }, "Packages weren't installed.");
+        EXPECT_TRUE(Log().contains("No space left on device"));
+        Answer();
+        CloseAndAnswer(program);
+        EXPECT_EQ(GameContents(), pristine);
+    }
+    {
+        SCOPED_TRACE("a restore that does not fit");
+        disk.Free();
+        Installed();
+        disk.Leave(0);
+        QProcess& program = Start();
+        Timed([&] { PressRestore(); }, "Error when restoring the game!");
+        Answer();
+        CloseAndAnswer(program);
+        disk.Free();
+        RestoreWhenInstalled();
+    }
+}
+
+TEST_F(KilledProgram, ASnapshotOrSettingsThatDoNotFitLoseNothing)
+{
+    {
+        QProcess& program = Start({"-game=kv5", "-saves"});
+        Timed([&] { AddSnapshot("kept"); }, "Added new savegame file kept");
+        CloseAndAnswer(program);
+    }
+    const QStringList snapshots = Snapshots();
+    const QByteArray settings = SettingsFile();
+
+    const SmallDisk disk(Game.Program.Path());
+    if (!disk.Problem.isEmpty())
+        GTEST_SKIP() << disk.Problem.toStdString();
+    {
+        SCOPED_TRACE("a snapshot that does not fit");
+        // Every start copies the archive and the settings into a dated backup, and ends silently when it cannot.
+        QProcess& program = Start({"-game=kv5", "-saves"});
+        disk.Leave(1024 * 1024);
+        Timed([&] { AddSnapshot("lost"); }, "Can't store saves!");
+        Answer();
+        CloseAndAnswer(program);
+        EXPECT_EQ(Snapshots(), snapshots);
+        EXPECT_EQ(FolderContents(profile), savegames);
+    }
+    {
+        SCOPED_TRACE("settings that do not fit");
+        Game.Program.Write(edition.SettingsName() + ".xml", QByteArray(settings).replace("><", ">\n<"));
+        const QByteArray reformatted = SettingsFile();
+        disk.Free();
+        QProcess& program = Start();
+        // Not even the log has room now.
+        disk.Leave(0);
+        Screen.Close(window);
+        EXPECT_FALSE(program.waitForFinished(2000)) << "the window waits while it tells that the save failed";
+        for (int presses = 0; presses < 5 && !program.waitForFinished(1000); ++presses)
+            Answer();
+        EXPECT_TRUE(EndsWell(program));
+        EXPECT_EQ(SettingsFile(), reformatted);
+        disk.Free();
+    }
+    EXPECT_EQ(Snapshots(), snapshots);
+}
+} // namespace

@@ -1,10 +1,15 @@
 #include "UILibrary/items/Images.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QImageReader>
+#include <QPointer>
 #include <QQmlFile>
+#include <QRunnable>
+#include <QThreadPool>
 #include <QUrl>
 
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -22,6 +27,61 @@ QImageReader Reader(const QUrl& url)
 {
     return QImageReader(QQmlFile::urlToLocalFileOrQrc(url));
 }
+
+QImage Decoded(const QUrl& url)
+{
+    const QImage image = Reader(url).read();
+    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
+}
+
+/// Built-in pictures at their own size, and at each size that they were drawn at. Guarded by cacheMutex.
+QCache<std::pair<QUrl, QSize>, QImage>& BuiltIn()
+{
+    constexpr qsizetype cacheBytes = 64 << 20;
+    static QCache<std::pair<QUrl, QSize>, QImage> cache(cacheBytes);
+    return cache;
+}
+
+QImage Remember(const QUrl& url, QSize size, const QImage& image)
+{
+    BuiltIn().insert({url, size}, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+class Decoding;
+/// The built-in pictures that wait for a thread or are being decoded. Guarded by cacheMutex.
+QHash<QUrl, Decoding*> decodings;
+
+/// Decodes a built-in picture into the cache, on a thread of its own pool. The pool deletes it when it has run.
+class Decoding : public QRunnable
+{
+public:
+    explicit Decoding(QUrl url) : url(std::move(url)) {}
+
+    /// The application owns it, so that no picture is still being decoded once the application has ended. Null
+    /// from then on.
+    static QThreadPool* Pool()
+    {
+        static const QPointer<QThreadPool> pool = new QThreadPool(QCoreApplication::instance());
+        return pool;
+    }
+
+    std::shared_future<void> Finished() const { return finished; }
+
+    void run() override
+    {
+        const QImage image = Decoded(url);
+        const std::scoped_lock lock(cacheMutex);
+        Remember(url, QSize(), image);
+        decodings.remove(url);
+        done.set_value();
+    }
+
+private:
+    QUrl url;
+    std::promise<void> done;
+    std::shared_future<void> finished = done.get_future().share();
+};
 
 /// Replaces each of `count` bytes, `step` apart, by the mean of those within `reach`.
 void BoxBlur(uchar* bytes, int count, qsizetype step, int reach, std::vector<int>& sums)
@@ -47,29 +107,49 @@ QSize Images::SizeOf(const QUrl& url)
     return sizes.value(url);
 }
 
+void Images::Prepare(const QUrl& url)
+{
+    QThreadPool* pool = Decoding::Pool();
+    if (!IsBuiltIn(url) || !pool)
+        return;
+    const std::scoped_lock lock(cacheMutex);
+    if (decodings.contains(url) || BuiltIn().contains({url, QSize()}))
+        return;
+    auto* decoding = new Decoding(url);
+    decodings.insert(url, decoding);
+    pool->start(decoding);
+}
+
 QImage Images::Scaled(const QUrl& url, QSize size)
 {
     const auto scaled = [size](const QImage& image) {
         return image.isNull() ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
-    const auto read = [&url] {
-        const QImage image = Reader(url).read();
-        return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
-    };
     if (!IsBuiltIn(url))
-        return scaled(read());
+        return scaled(Decoded(url));
 
-    constexpr qsizetype cacheBytes = 64 << 20;
-    static QCache<std::pair<QUrl, QSize>, QImage> cache(cacheBytes);
+    std::unique_lock lock(cacheMutex);
+    if (Decoding* decoding = decodings.value(url); decoding && !BuiltIn().contains({url, size}))
+    {
+        // A decoding that has not begun is quicker done here than waited for.
+        if (QThreadPool* pool = Decoding::Pool(); pool && pool->tryTake(decoding))
+        {
+            decodings.remove(url);
+            delete decoding;
+        }
+        else
+        {
+            const std::shared_future<void> finished = decoding->Finished();
+            lock.unlock();
+            finished.wait();
+            lock.lock();
+        }
+    }
     const auto cached = [&url](QSize key, const auto& make) {
-        if (const QImage* known = cache.object({url, key}))
-            return *known;
-        const QImage image = make();
-        cache.insert({url, key}, new QImage(image), image.sizeInBytes());
-        return image;
+        const QImage* known = BuiltIn().object({url, key});
+        return known ? *known : Remember(url, key, make());
     };
-    const std::scoped_lock lock(cacheMutex);
-    return cached(size, [&] { return scaled(cached(QSize(), read)); });
+    return cached(size, [&] { return scaled(cached(QSize(), [&url] { return Decoded(url); })); });
 }
 
 void Images::Blur(QImage& image, int radius)

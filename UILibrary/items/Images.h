@@ -10,6 +10,10 @@ namespace Images
 /// The size in pixels, read without decoding the picture; empty when it is unreadable.
 QSize SizeOf(const QUrl& url);
 
+/// Starts decoding a built-in picture on another thread, for a `Scaled` that will come soon. A picture is decoded
+/// only once.
+void Prepare(const QUrl& url);
+
 /// The picture scaled smoothly to `size`; null when it is unreadable.
 QImage Scaled(const QUrl& url, QSize size);
 

@@ -58,11 +58,21 @@ qreal PaintedItem::Resolution() const
     return surface ? surface->scale() : 1;
 }
 
+void PaintedItem::PreparePictures() const
+{
+    if (!mask.isEmpty())
+        Images::Prepare(Resolved(mask));
+}
+
 void PaintedItem::Invalidate()
 {
     setTextureSize((size() * Resolution()).toSize().expandedTo({1, 1}));
-    if (isVisible())
-        update();
+    if (!isVisible())
+        return;
+    // Whether an item under construction will be shown is known once it is complete.
+    if (isComponentComplete())
+        PreparePictures();
+    update();
 }
 
 QUrl PaintedItem::Resolved(const QUrl& url) const
@@ -77,6 +87,12 @@ void PaintedItem::FollowSurface()
         surface = qobject_cast<Surface*>(ancestor);
     if (surface)
         connect(surface, &QQuickItem::scaleChanged, this, &PaintedItem::Invalidate, Qt::UniqueConnection);
+    Invalidate();
+}
+
+void PaintedItem::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
     Invalidate();
 }
 

@@ -37,6 +37,9 @@ protected:
     /// Texture pixels per unit, before the screen's own pixel ratio.
     virtual qreal Resolution() const;
 
+    /// Has the pictures that the item will draw decoded beforehand, while the window is still being built.
+    virtual void PreparePictures() const;
+
     /// Paints the item again before the next frame.
     void Invalidate();
 
@@ -46,6 +49,7 @@ protected:
     /// Draws a picture into `target`, scaled to exactly the pixels that it covers.
     static void DrawPicture(QPainter& painter, const QRectF& target, const QUrl& url);
 
+    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& geometry, const QRectF& previous) override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;

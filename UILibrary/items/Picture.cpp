@@ -62,6 +62,13 @@ qreal Picture::Resolution() const
     return frame.isNull() || width() <= 0 ? screen : std::min(screen, frame.width() / width());
 }
 
+void Picture::PreparePictures() const
+{
+    PaintedItem::PreparePictures();
+    if (frame.isNull() && !naturalSize.isEmpty())
+        Images::Prepare(Resolved(source));
+}
+
 QRectF Picture::Target(const QRectF& area) const
 {
     if (stretch == Fill)

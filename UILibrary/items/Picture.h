@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-/// A picture that stays smooth at any size. It is decoded when it is first seen.
+/// A picture that stays smooth at any size. A built-in one is decoded on another thread once it is to be shown.
 class Picture : public PaintedItem, public Measurable
 {
     Q_OBJECT
@@ -45,6 +45,7 @@ protected:
     void Draw(QPainter& painter, const QRectF& area) override;
     std::optional<QImage> ReadyImage(QSize pixels) const override;
     qreal Resolution() const override;
+    void PreparePictures() const override;
 
 private:
     void ContentChanged();

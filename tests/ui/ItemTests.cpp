@@ -1,4 +1,5 @@
 #include "UILibrary/Controls.h"
+#include "UILibrary/items/Images.h"
 #include "UILibrary/items/ProgressArc.h"
 #include "UILibrary/items/TextForms.h"
 #include "tests/support/Printers.h"
@@ -6,6 +7,9 @@
 #include "tests/ui/Scene.h"
 
 #include <QPainterPath>
+#include <QUrl>
+
+#include <future>
 
 using Items = Scene;
 
@@ -97,6 +101,33 @@ TEST_F(Items, OnlyACaptionTooLongForItsRowSlides)
     }
     Find("marquee")->setProperty("running", true);
     EXPECT_TRUE(WaitUntil([&] { return Bounds(Find("caption")).left() < -1; }));
+}
+
+TEST(Pictures, DecodedBeforehandAreDrawnAsIfDecodedWhenDrawn)
+{
+    // The big background is still being decoded when it is asked for, the small pictures may not have begun.
+    const QStringList names = {"KV5MI/Resources/Textures/tx_mainmenu_intaglio_bg.png",
+                               "KV5MI/Resources/Backgrounds/tx_mainmenu_kv5_2.jpg",
+                               "KV5MI/Resources/Textures/viewer_mask.png", "KV5MI/Resources/Textures/tx_arrow_01.png"};
+    const QSize size(300, 200);
+    std::vector<std::future<QImage>> drawn;
+    for (const QString& name : names)
+    {
+        const QUrl url("qrc:/" + name);
+        Images::Prepare(url);
+        Images::Prepare(url);
+        for (int thread = 0; thread < 3; ++thread)
+            drawn.push_back(std::async(std::launch::async, [url, size] { return Images::Scaled(url, size); }));
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+    {
+        const QImage decoded = QImage(":/" + names[int(i / 3)]);
+        const QImage expected =
+            (decoded.hasAlphaChannel() ? decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied) : decoded)
+                .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        ASSERT_FALSE(expected.isNull()) << names[int(i / 3)].toStdString();
+        EXPECT_EQ(drawn[i].get(), expected) << names[int(i / 3)].toStdString();
+    }
 }
 
 TEST(ProgressArcs, RunClockwiseFromTheTop)

@@ -3,6 +3,6 @@
 namespace Ui
 {
 /// Makes `import UILibrary` and the built-in fonts available. Call it once the application object exists and before
-/// any QML is loaded; further calls do nothing.
+/// any window is made: a window that sees fonts arrive lays out all of its texts again. Further calls do nothing.
 void Initialize();
 } // namespace Ui

@@ -4,6 +4,7 @@
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/formats/StringExtensions.h"
+#include "UILibrary/Library.h"
 #include "VeldraModInstaller/Startup/StartupWnd.h"
 #include "VeldraModInstaller/app/CrashPath.h"
 #include "VeldraModInstaller/app/SelectMI.h"
@@ -48,6 +49,7 @@ void LogBanner()
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     SetDesktopHooks({.ShowError = ShowError, .OpenAddress = OpenAddress});
+    Ui::Initialize();
 }
 
 App::~App() = default;

@@ -496,7 +496,8 @@ private:
     QCoro::Task<bool> PickGame();
     /// The write test, then the verification, unless the path has failed that already.
     QCoro::Task<GameCheck> CheckGame(bool verify = true);
-    void StartGamePoll();
+    /// `running` is the first look, which the buttons show from the window's first frame.
+    void StartGamePoll(bool running);
     void SetGameRunning(bool running);
 
     QTimer gamePollTimer;

@@ -156,9 +156,9 @@ QCoro::Task<> MainClass::RunTheGame()
     co_await HideDialog();
 }
 
-void MainClass::StartGamePoll()
+void MainClass::StartGamePoll(bool running)
 {
-    SetGameRunning(Platform::IsProcessRunning(Core->GameExe));
+    SetGameRunning(running);
     connect(&gamePollTimer, &QTimer::timeout, this, [this] { StartHandler(GameRunsTimer_Tick()); });
     gamePollTimer.start(GamePollPeriod);
 }

@@ -10,7 +10,11 @@ namespace
 {
 QByteArray Resource(const QString& fileName)
 {
-    return QResource(":/Fonts/" + fileName).uncompressedData();
+    // The fonts are built in uncompressed, so they are read where they lie instead of being copied.
+    const QResource resource(":/Fonts/" + fileName);
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
 }
 
 /// An OpenType naming table with the family, style, full and PostScript names (ids 1, 2, 4 and 6).

@@ -5,13 +5,33 @@
 #include "UILibrary/Controls.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace
+{
+/// Every size that an icon file holds.
+QList<QImage> IconPictures(const QString& path)
+{
+    QList<QImage> pictures;
+    QImageReader reader(path);
+    QImage picture;
+    do
+    {
+        if (!reader.read(&picture))
+            break;
+        pictures.append(picture);
+    } while (reader.jumpToNextImage());
+    return pictures;
+}
+} // namespace
 
 ModInstallerWindowBase::ModInstallerWindowBase(GameType game, const Arguments& commandLine)
     : LayoutWindow(EditionWindow::Of(game).Layout()), gameType(game), edition(EditionWindow::Of(game)),
       dialog(*this, edition)
 {
+    iconPictures = std::async(std::launch::async, IconPictures, edition.IconPath());
     setTitle(Edition::Of(game).WindowTitle());
-    setIcon(QIcon(edition.IconPath()));
     setMinimumHeight(500);
     CentreOnScreen({1600, 900});
 
@@ -76,6 +96,10 @@ void ModInstallerWindowBase::Open()
     Ui::SetShown(Slot("mainControlsMain"), true);
     // The size is settled before the window appears, so that it does not jump.
     const bool firstRun = mainClass->PrepareFirstRunWindow(FirstRunPanelControls());
+    QIcon icon;
+    for (const QImage& picture : iconPictures.get())
+        icon.addPixmap(QPixmap::fromImage(picture));
+    setIcon(icon);
     show();
     if (!firstRun)
         StartHandler(StartController());

@@ -5,6 +5,10 @@
 #include "VeldraModInstaller/window/LayoutWindow.h"
 #include "VeldraModInstaller/window/OverlayDialog.h"
 
+#include <QImage>
+
+#include <future>
+
 struct EditorSlots;
 
 /// The window of any edition: it loads the edition's layout and connects its controls to the controller.
@@ -43,6 +47,8 @@ private:
     QCoro::Task<> StartController();
     QCoro::Task<> MainWindow_Closing();
 
+    /// Decoded beside the controller's start, and set before the window shows.
+    std::future<QList<QImage>> iconPictures;
     bool started = false;
     enum class Closing
     {

@@ -81,7 +81,7 @@ private:
     QCoro::Task<> Button_sexit_Click();
 
     /// The key of the snapshot that the rename and delete buttons mean.
-    qint64 hoveredSave = 0;
+    qint64 hoveredSave = -1;
 
     // ---- Presets, the installed packages, scripts and dropped files: LibraryHandlers.cpp ----
 

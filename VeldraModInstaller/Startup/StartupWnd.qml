@@ -24,7 +24,7 @@ Viewbox {
         objectName: "syncBtn"
         Place.margin: [0, 0, 50, 0]
 
-        Glyph { name: "cloud"; tint: "#cccccc"; Place.width: 22; Place.height: 22 }
+        Glyph { name: "cloud"; tint: "#cccccc"; Place.margin: [0, 5, 0, 0]; Place.width: 22; Place.height: 22 }
     }
     Header { objectName: "appName"; Place.margin: [10, 10, 0, 0] }
     Lab { objectName: "appDesc"; Place.margin: [15, 60, 0, 0] }

@@ -9,6 +9,7 @@ StandardPlaces {
     packageOptionScrollView: ({ margin: [0, 610, 27, 0], width: 945, height: 220, horizontal: Place.Right, vertical: Place.Top })
     wikiList: ({ margin: [26, 100, 0, 70], width: 580, horizontal: Place.Left })
     wikiLine: false
+    languageHeader: ({ margin: [26, 100, 680, 0], vertical: Place.Top })
 
     editorList: ({ margin: [30, 150, 30, 80] })
     rewardNameWidth: 800

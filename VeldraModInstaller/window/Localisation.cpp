@@ -44,8 +44,8 @@ constexpr FixedText Captions[] = {
 constexpr FixedText Placeholders[] = {
     {"search_input", Text::SearchPlaceholder},
     {"script_search_input", Text::SearchPlaceholder},
+    // The reward editor's box keeps the placeholder of its layout.
     {"weaponsListSearch", Text::EditorSearchPlaceholder},
-    {"rewardsListSearch", Text::EditorSearchPlaceholder},
 };
 
 QString Localised(Text id, bool upperCase)

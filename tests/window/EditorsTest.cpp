@@ -122,7 +122,9 @@ TEST_P(Editors, SaveReopenAndDeleteFromTheKeyboard)
         EXPECT_FALSE(IsVisible("mainControls") || IsVisible("packageDescription") || Controller().Idle || TakesDrops());
         if (editor.Search)
         {
-            EXPECT_EQ(Ui::Tag(Item(editor.Search)), Languages::GetString(Text::EditorSearchPlaceholder));
+            const QString placeholder =
+                editor.Name == "rewards" ? "Search..." : Languages::GetString(Text::EditorSearchPlaceholder);
+            EXPECT_EQ(Ui::Tag(Item(editor.Search)), placeholder);
         }
         Press(Qt::Key_Delete);
         EXPECT_FALSE(Window->dialog.IsOpen()) << "There is no package to ask about yet.";

@@ -111,12 +111,12 @@ def stamp(width, height, x, y, radius, waves):
     """The part of a round postmark at x, y that falls on the picture; `waves` is the span of its cancellation lines."""
     canvas = Canvas(width, height)
     with canvas.group(filter=worn(canvas, .36, .3, width + height, 1), opacity=.8):
-        canvas.circle(x, y, radius, "none", stroke=WHITE, stroke_width=1.8)
-        canvas.circle(x, y, radius * .82, "none", stroke=WHITE, stroke_width=2.4, stroke_dasharray="1 2.2")
-        canvas.circle(x, y, radius * .63, "none", stroke=WHITE)
-        canvas.path(star(x, y, radius * .52, radius * .18, 8), WHITE)
+        canvas.circle(x, y, radius, "none", stroke=AMBER, stroke_width=1.8)
+        canvas.circle(x, y, radius * .82, "none", stroke=AMBER, stroke_width=2.4, stroke_dasharray="1 2.2")
+        canvas.circle(x, y, radius * .63, "none", stroke=AMBER)
+        canvas.path(star(x, y, radius * .52, radius * .18, 8), AMBER)
         for row in (-5, 0, 5) if waves else ():
-            canvas.line([(at, y + row + 1.5 * math.sin(at / 2.6)) for at in range(*waves)], WHITE, 1.1)
+            canvas.line([(at, y + row + 1.5 * math.sin(at / 2.6)) for at in range(*waves)], AMBER, 1.1)
     return canvas
 
 

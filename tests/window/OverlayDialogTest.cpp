@@ -28,6 +28,15 @@ protected:
     {
         Await("the dialog to close", [this] { return !Window->dialog.IsOpen(); });
     }
+
+    /// The warning sign, where the edition has one, goes with messages and questions and gives way to the spinner.
+    void ExpectTheWarningSign(bool shown)
+    {
+        if (const QQuickItem* sign = Window->OptionalSlot("WarnIcon"))
+        {
+            EXPECT_EQ(sign->isVisible(), shown);
+        }
+    }
 };
 
 TEST_P(Dialogs, ButtonsAnswerQuestionsAndInputs)
@@ -37,6 +46,7 @@ TEST_P(Dialogs, ButtonsAnswerQuestionsAndInputs)
         std::optional<bool> answer;
         AskQuestion("QUESTION", &answer);
         EXPECT_EQ(TextOf("dialog_header"), GetParam() == GameType::KV3 ? "question" : "QUESTION");
+        ExpectTheWarningSign(true);
         Click(button);
         Await("the answer", [&] { return answer.has_value(); });
         EXPECT_EQ(*answer, expected);
@@ -59,6 +69,7 @@ TEST_P(Dialogs, LoadingShowsProgressAndCanBeCancelled)
     QQuickItem* caption = Window->OptionalSlot("ScriptLoading");
     StartHandler(Window->dialog.ShowDialogLoading("working", "Please wait.", {}, {}, {}));
     EXPECT_FALSE(IsVisible("button_cancel"));
+    ExpectTheWarningSign(false);
     EXPECT_TRUE(!caption || caption->isVisible());
     Screenshot("loading-plain");
 
@@ -90,6 +101,12 @@ TEST_P(Dialogs, LoadingShowsProgressAndCanBeCancelled)
     StartHandler(Window->dialog.DialogClose());
     AwaitClosed();
     EXPECT_GE(shown.elapsed(), 1390);
+
+    std::optional<bool> answer;
+    AskQuestion("QUESTION", &answer);
+    ExpectTheWarningSign(true);
+    Click("button_ok");
+    Await("the answer", [&] { return answer.has_value(); });
 }
 
 FOR_EVERY_EDITION(Dialogs);

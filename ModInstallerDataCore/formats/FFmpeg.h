@@ -41,11 +41,14 @@ auto PlainPointer(Result (*)(Parameters...)) -> Result (*)(Parameters...);
 inline constexpr Platform::SharedLibrary Containers{"avformat", LIBAVFORMAT_VERSION_MAJOR};
 inline constexpr Platform::SharedLibrary Scaling{"swscale", LIBSWSCALE_VERSION_MAJOR};
 
+// The name is a name: after "::" and beside "#", it takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define KORVATH_ON_DEMAND(library, name)                                                                               \
     inline constinit const OnDemand<library, decltype(PlainPointer(::name))> name                                      \
     {                                                                                                                  \
 #name                                                                                                          \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 KORVATH_ON_DEMAND(Containers, av_find_best_stream);
 KORVATH_ON_DEMAND(Containers, av_frame_alloc);
 KORVATH_ON_DEMAND(Containers, av_frame_free);

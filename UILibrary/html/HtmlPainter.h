@@ -14,8 +14,11 @@ class QPainter;
 class HtmlPainter : public litehtml::document_container
 {
 public:
+    // litehtml hands the painter and the fonts through as integers, so they can only be cast back.
+    // NOLINTBEGIN(performance-no-int-to-ptr)
     static QPainter& PainterOf(litehtml::uint_ptr context) { return *reinterpret_cast<QPainter*>(context); }
     static const QFont& FontOf(litehtml::uint_ptr font) { return *reinterpret_cast<const QFont*>(font); }
+    // NOLINTEND(performance-no-int-to-ptr)
     static QRect ToRect(const litehtml::position& box) { return {box.x, box.y, box.width, box.height}; }
 
     litehtml::uint_ptr create_font(const char* families, int size, int weight, litehtml::font_style style,

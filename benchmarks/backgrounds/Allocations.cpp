@@ -18,10 +18,13 @@ Allocations Allocations::SoFar()
 // A program's own definitions take the place of the C library's, in every library that it loads.
 extern "C"
 {
+    // The C library's allocator goes by these reserved names, beside the ones replaced below.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
     void* __libc_malloc(size_t size);
     void* __libc_calloc(size_t count, size_t size);
     void* __libc_realloc(void* block, size_t size);
     void* __libc_memalign(size_t alignment, size_t size);
+    // NOLINTEND(bugprone-reserved-identifier)
 
     void* malloc(size_t size) noexcept
     {

@@ -103,7 +103,7 @@ KORVATH_BENCHMARK(VideoFrames, 1)
         Bench::AtMost("120 video frames allocate", after.Own - before.Own, 0, "blocks");
         // It allocates every packet that it reads, but must reuse its pictures.
         const double kibPerFrame = (after.LibraryBytes - before.LibraryBytes) / 1024.0 / Frames;
-        Bench::AtMost("FFmpeg's packets for a frame of 5,625 KiB", kibPerFrame, 5625 / 10, "KiB");
+        Bench::AtMost("FFmpeg's packets for a frame of 5,625 KiB", kibPerFrame, 5625 / 10.0, "KiB");
 
         const int shown = stage.Frames;
         stage.Now += 1s;

@@ -1,3 +1,4 @@
+#include "ModInstallerDataCore/game/Edition.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "tests/program/InstalledProgram.h"
 
@@ -58,4 +59,21 @@ TEST_F(Launchers, ReportAMissingMainProgramAndTakeNoneFromTheWorkingFolder)
     qunsetenv("DISPLAY");
     EXPECT_TRUE(EndsWell(Launch({}, "KVSavegameManager")));
 }
+
+class EditionLauncher : public InstalledProgram, public testing::WithParamInterface<GameType>
+{
+protected:
+    EditionLauncher() : InstalledProgram(GetParam()) {}
+};
+
+TEST_P(EditionLauncher, OpensTheWindowOfItsEditionInTheRealProgram)
+{
+    const Edition& edition = Edition::Of(GetParam());
+    EXPECT_TRUE(EndsWell(Launch({}, edition.Code + "ModInstaller")));
+    Screen.Close(Screen.AwaitWindow(edition.WindowTitle()));
+    EXPECT_TRUE(WaitUntil([this] { return Running().isEmpty(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EditionLauncher, testing::Values(GameType::KVO, GameType::KVGT),
+                         [](const auto& row) { return Edition::Of(row.param).Code.toStdString(); });
 } // namespace

@@ -10,8 +10,9 @@ int main(int argc, char** argv)
     return RUN_ALL_TESTS();
 }
 
-// The C library guards its time zone with a lock that ThreadSanitizer cannot see.
-extern "C" const char* __tsan_default_suppressions()
+// The C library guards its time zone with a lock that ThreadSanitizer cannot see. ThreadSanitizer looks this function
+// up by its reserved name.
+extern "C" const char* __tsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
     return "race:tzset_internal\n";
 }

@@ -58,13 +58,18 @@ TEST_F(KV4Layout, AClickedButtonShimmersUntilThePointerLeaves)
 TEST_F(KV4Layout, TheDialogsBarsGrowEachTimeItOpens)
 {
     Show({"animGrid", "loadingPic1"});
-    for (const auto& [styleClass, bar, opacity] :
-         {std::tuple("FadeInAnim", 200, 1), {"FadeOutAnim", 0, 0}, {"FadeInAnim", 200, 1}})
+    struct Step
     {
-        Ui::SetStyleClass(Find("animGrid"), styleClass);
+        const char* StyleClass;
+        int Bar;
+        qreal Opacity;
+    };
+    for (const Step& step : {Step{"FadeInAnim", 200, 1}, {"FadeOutAnim", 0, 0}, {"FadeInAnim", 200, 1}})
+    {
+        Ui::SetStyleClass(Find("animGrid"), step.StyleClass);
         EXPECT_TRUE(WaitUntil([&] {
-            return Bounds(Find("resizeGrid2")).top() == 900 - bar && Find("fadeGrid")->opacity() == opacity;
-        })) << styleClass;
+            return Bounds(Find("resizeGrid2")).top() == 900 - step.Bar && Find("fadeGrid")->opacity() == step.Opacity;
+        })) << step.StyleClass;
     }
 
     Ui::SetShown(Find("animGrid"), false);

@@ -24,7 +24,8 @@ QByteArray ServerAddress(QString host)
 
 size_t OnRead(char* buffer, size_t size, size_t count, void* source)
 {
-    const qint64 read = static_cast<QIODevice*>(source)->read(buffer, static_cast<qint64>(size * count));
+    const size_t room = size * count;
+    const qint64 read = static_cast<QIODevice*>(source)->read(buffer, static_cast<qint64>(room));
     return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
 }
 } // namespace

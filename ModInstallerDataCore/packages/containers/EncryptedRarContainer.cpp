@@ -69,9 +69,10 @@ public:
         const QJsonObject listing = QJsonDocument::fromJson(Run("lsar", {"-json"}).Finish()).object();
         if (!listing["lsarFormatName"].toString().startsWith("RAR"))
             throw FormatError("Not a RAR archive");
-        if (listing.contains("lsarError") || listing["lsarContents"].toArray().isEmpty())
+        const QJsonArray contents = listing["lsarContents"].toArray();
+        if (listing.contains("lsarError") || contents.isEmpty())
             throw FormatError("The archive is damaged, or has another password");
-        for (const QJsonValue& value : listing["lsarContents"].toArray())
+        for (const QJsonValueConstRef value : contents)
         {
             const QJsonObject entry = value.toObject();
             if (IsPlainFile(entry))

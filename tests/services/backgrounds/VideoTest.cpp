@@ -36,6 +36,7 @@ protected:
     std::vector<int> AfterEach(const std::vector<std::chrono::milliseconds>& times)
     {
         std::vector<int> frames;
+        frames.reserve(times.size());
         for (const auto time : times)
             frames.push_back(After(time));
         return frames;

@@ -3,7 +3,6 @@
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/SharedLibrary.h"
 
-#include <atomic>
 #include <memory>
 
 extern "C"
@@ -17,38 +16,12 @@ extern "C"
 /// FFmpeg's handles, functions and result codes in the terms of this program.
 namespace FFmpeg
 {
-/// A function whose library is loaded by the first call. FFmpeg brings over a hundred libraries with it, and linking
-/// them would double the time that every window takes to appear. Throws `IoError` when it is not installed.
-template <const Platform::SharedLibrary& Library, typename Pointer>
-struct OnDemand
-{
-    const char* Name;
-    mutable std::atomic<Pointer> Address = nullptr;
-
-    auto operator()(auto... arguments) const
-    {
-        if (!Address)
-            Address = reinterpret_cast<Pointer>(Library.Find(Name));
-        return Address.load()(arguments...);
-    }
-};
-
-/// The type of a pointer to the function, without the compiler attributes that it was declared with.
-template <typename Result, typename... Parameters>
-auto PlainPointer(Result (*)(Parameters...)) -> Result (*)(Parameters...);
-
 /// With the codecs and the utilities, which it depends on.
 inline constexpr Platform::SharedLibrary Containers{"avformat", LIBAVFORMAT_VERSION_MAJOR};
 inline constexpr Platform::SharedLibrary Scaling{"swscale", LIBSWSCALE_VERSION_MAJOR};
 
-// The name is a name: after "::" and beside "#", it takes no parentheses.
-// NOLINTBEGIN(bugprone-macro-parentheses)
-#define KORVATH_ON_DEMAND(library, name)                                                                               \
-    inline constinit const OnDemand<library, decltype(PlainPointer(::name))> name                                      \
-    {                                                                                                                  \
-#name                                                                                                          \
-    }
-// NOLINTEND(bugprone-macro-parentheses)
+// FFmpeg brings over a hundred libraries with it; linking them would double the time that every window takes to
+// appear.
 KORVATH_ON_DEMAND(Containers, av_find_best_stream);
 KORVATH_ON_DEMAND(Containers, av_frame_alloc);
 KORVATH_ON_DEMAND(Containers, av_frame_free);
@@ -80,7 +53,6 @@ KORVATH_ON_DEMAND(Containers, avio_context_free);
 KORVATH_ON_DEMAND(Scaling, sws_freeContext);
 KORVATH_ON_DEMAND(Scaling, sws_getCachedContext);
 KORVATH_ON_DEMAND(Scaling, sws_scale);
-#undef KORVATH_ON_DEMAND
 
 struct Release
 {

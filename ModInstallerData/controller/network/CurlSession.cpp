@@ -1,16 +1,30 @@
 #include "ModInstallerData/controller/network/CurlSession.h"
 
 #include "ModInstallerData/controller/async/Async.h"
+#include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/platform/System.h"
 
 #include <QFile>
 
 namespace
 {
+CURLcode Started()
+{
+    try
+    {
+        return Curl::curl_global_init(CURL_GLOBAL_DEFAULT);
+    }
+    catch (const IoError&)
+    {
+        Logging::WriteCaught("Cannot load libcurl.");
+        return CURLE_FAILED_INIT;
+    }
+}
+
 CURL* NewHandle()
 {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURL* handle = started == CURLE_OK ? curl_easy_init() : nullptr;
+    static const CURLcode started = Started();
+    CURL* handle = started == CURLE_OK ? Curl::curl_easy_init() : nullptr;
     if (!handle)
         throw NetworkError("The network library cannot be started.", CURLE_FAILED_INIT);
     return handle;
@@ -56,31 +70,30 @@ int OnProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 CURLcode RunToEnd(CURLM* connections, CURL* handle)
 {
     constexpr int LongestPauseMs = 20;
-    CURLMcode state = curl_multi_add_handle(connections, handle);
+    CURLMcode state = Curl::curl_multi_add_handle(connections, handle);
     for (int running = 1; running > 0 && state == CURLM_OK;)
     {
-        state = curl_multi_perform(connections, &running);
+        state = Curl::curl_multi_perform(connections, &running);
         if (running > 0 && state == CURLM_OK)
-            state = curl_multi_poll(connections, nullptr, 0, LongestPauseMs, nullptr);
+            state = Curl::curl_multi_poll(connections, nullptr, 0, LongestPauseMs, nullptr);
     }
     int queued = 0;
-    const CURLMsg* end = curl_multi_info_read(connections, &queued);
+    const CURLMsg* end = Curl::curl_multi_info_read(connections, &queued);
     const CURLcode result = end ? end->data.result : CURLE_FAILED_INIT;
-    curl_multi_remove_handle(connections, handle);
+    Curl::curl_multi_remove_handle(connections, handle);
     return result;
 }
 } // namespace
 
 CurlSession::CurlSession(const char* protocol, std::chrono::seconds patience)
-    : protocol(protocol), patience(patience), handle(NewHandle(), curl_easy_cleanup),
-      connections(curl_multi_init(), curl_multi_cleanup)
+    : protocol(protocol), patience(patience), handle(NewHandle()), connections(Curl::curl_multi_init())
 {
 }
 
 void CurlSession::Begin(const QByteArray& newAddress)
 {
     address = newAddress;
-    curl_easy_reset(handle.get());
+    Curl::curl_easy_reset(handle.get());
     Set(CURLOPT_ERRORBUFFER, errorText);
     Set(CURLOPT_URL, address.constData());
     Set(CURLOPT_PROTOCOLS_STR, protocol);
@@ -123,22 +136,22 @@ void CurlSession::Perform(const Callbacks& callbacks)
 long CurlSession::Status() const
 {
     long status = 0;
-    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    Curl::curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     return status;
 }
 
 qint64 CurlSession::ContentLength() const
 {
     curl_off_t length = -1;
-    curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    Curl::curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     return length;
 }
 
 void CurlSession::Check(CURLcode code) const
 {
     if (code != CURLE_OK)
-        throw NetworkError(QString::fromUtf8(address + ": " + (*errorText ? errorText : curl_easy_strerror(code))),
-                           code);
+        throw NetworkError(
+            QString::fromUtf8(address + ": " + (*errorText ? errorText : Curl::curl_easy_strerror(code))), code);
 }
 
 std::function<void(QByteArrayView)> CollectInto(QByteArray& answer)

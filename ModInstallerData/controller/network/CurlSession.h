@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ModInstallerData/controller/network/Curl.h"
 #include "ModInstallerDataCore/platform/Error.h"
 
 #include <QByteArray>
 
 #include <chrono>
-#include <curl/curl.h>
 #include <functional>
 #include <memory>
 
@@ -39,7 +39,7 @@ public:
     template <typename Value>
     void Set(CURLoption option, Value value)
     {
-        Check(curl_easy_setopt(handle.get(), option, value));
+        Check(Curl::curl_easy_setopt(handle.get(), option, value));
     }
 
     /// Blocks until the request has ended. Throws `NetworkError`.
@@ -58,8 +58,8 @@ private:
     std::chrono::seconds patience;
     QByteArray address;
     char errorText[CURL_ERROR_SIZE] = {};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> connections;
+    std::unique_ptr<CURL, Curl::Release<Curl::curl_easy_cleanup>> handle;
+    std::unique_ptr<CURLM, Curl::Release<Curl::curl_multi_cleanup>> connections;
 };
 
 /// A receiver that collects a short answer, such as a manifest, and throws when it does not end.

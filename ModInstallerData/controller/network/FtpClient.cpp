@@ -174,9 +174,9 @@ void FtpClient::Begin(const QString& path)
 
 void FtpClient::Send(const QStringList& commands)
 {
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> list(nullptr, curl_slist_free_all);
+    std::unique_ptr<curl_slist, Curl::Release<Curl::curl_slist_free_all>> list;
     for (const QString& command : commands)
-        list.reset(curl_slist_append(list.release(), command.toUtf8().constData()));
+        list.reset(Curl::curl_slist_append(list.release(), command.toUtf8().constData()));
 
     // Sent after the "transfer", when libcurl is back in the start folder from wherever the last request went.
     Begin({});

@@ -57,8 +57,8 @@ void HttpsClient::PostForm(const QString& address, const QList<FormPart>& parts)
     const QByteArray boundary = QUuid::createUuid().toByteArray(QUuid::Id128);
     const QByteArray body = FormBody(parts, boundary);
     const QByteArray contentType = "Content-Type: multipart/form-data; boundary=" + boundary;
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
-        curl_slist_append(nullptr, contentType.constData()), curl_slist_free_all);
+    const std::unique_ptr<curl_slist, Curl::Release<Curl::curl_slist_free_all>> headers(
+        Curl::curl_slist_append(nullptr, contentType.constData()));
 
     // No redirect is followed: most of them would turn the request into a GET, and the form would be lost unnoticed.
     Begin(address);

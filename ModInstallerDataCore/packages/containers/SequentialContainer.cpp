@@ -2,11 +2,38 @@
 #include "ModInstallerDataCore/packages/containers/PackageFileStream.h"
 #include "ModInstallerDataCore/packages/containers/RarHeaders.h"
 #include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/SharedLibrary.h"
 #include "ModInstallerDataCore/platform/Utf8Locale.h"
 
 #include <archive.h>
 #include <archive_entry.h>
 #include <zlib.h>
+
+namespace Archive
+{
+/// libarchive, with the libraries that it brings, is loaded when the first such package is read. Its binary interface
+/// has kept this number since version 3.0.
+inline constexpr Platform::SharedLibrary Library{"archive", 13};
+
+KORVATH_ON_DEMAND(Library, archive_entry_filetype);
+KORVATH_ON_DEMAND(Library, archive_entry_hardlink);
+KORVATH_ON_DEMAND(Library, archive_entry_is_encrypted);
+KORVATH_ON_DEMAND(Library, archive_entry_pathname_utf8);
+KORVATH_ON_DEMAND(Library, archive_entry_size);
+KORVATH_ON_DEMAND(Library, archive_error_string);
+KORVATH_ON_DEMAND(Library, archive_read_data_block);
+KORVATH_ON_DEMAND(Library, archive_read_free);
+KORVATH_ON_DEMAND(Library, archive_read_new);
+KORVATH_ON_DEMAND(Library, archive_read_next_header);
+KORVATH_ON_DEMAND(Library, archive_read_open1);
+KORVATH_ON_DEMAND(Library, archive_read_set_callback_data);
+KORVATH_ON_DEMAND(Library, archive_read_set_read_callback);
+KORVATH_ON_DEMAND(Library, archive_read_set_seek_callback);
+KORVATH_ON_DEMAND(Library, archive_read_set_skip_callback);
+KORVATH_ON_DEMAND(Library, archive_read_support_format_7zip);
+KORVATH_ON_DEMAND(Library, archive_read_support_format_rar);
+KORVATH_ON_DEMAND(Library, archive_read_support_format_rar5);
+} // namespace Archive
 
 // 7z and RAR, through libarchive, which can only walk an archive from its start.
 namespace
@@ -21,11 +48,11 @@ public:
     {
         file.seek(0);
         enableFormat(handle.get());
-        archive_read_set_callback_data(handle.get(), this);
-        archive_read_set_read_callback(handle.get(), ReadCallback);
-        archive_read_set_seek_callback(handle.get(), SeekCallback);
-        archive_read_set_skip_callback(handle.get(), SkipCallback);
-        if (archive_read_open1(handle.get()) != ARCHIVE_OK)
+        Archive::archive_read_set_callback_data(handle.get(), this);
+        Archive::archive_read_set_read_callback(handle.get(), ReadCallback);
+        Archive::archive_read_set_seek_callback(handle.get(), SeekCallback);
+        Archive::archive_read_set_skip_callback(handle.get(), SkipCallback);
+        if (Archive::archive_read_open1(handle.get()) != ARCHIVE_OK)
             Fail();
     }
     Q_DISABLE_COPY_MOVE(Pass)
@@ -34,7 +61,7 @@ public:
     archive_entry* Next()
     {
         archive_entry* entry = nullptr;
-        const int status = archive_read_next_header(handle.get(), &entry);
+        const int status = Archive::archive_read_next_header(handle.get(), &entry);
         if (status != ARCHIVE_OK && status != ARCHIVE_EOF)
             Fail();
         return status == ARCHIVE_OK ? entry : nullptr;
@@ -47,7 +74,8 @@ public:
         size_t size = 0;
         la_int64_t offset = 0;
         // A wrong checksum comes as a mere warning, so every status but these two is a failure.
-        for (int status; (status = archive_read_data_block(handle.get(), &block, &size, &offset)) != ARCHIVE_EOF;)
+        for (int status;
+             (status = Archive::archive_read_data_block(handle.get(), &block, &size, &offset)) != ARCHIVE_EOF;)
         {
             if (status != ARCHIVE_OK)
                 Fail();
@@ -62,7 +90,7 @@ public:
 private:
     [[noreturn]] void Fail() const
     {
-        throw FormatError("Damaged archive: " + QString::fromUtf8(archive_error_string(handle.get())));
+        throw FormatError("Damaged archive: " + QString::fromUtf8(Archive::archive_error_string(handle.get())));
     }
 
     static la_ssize_t ReadCallback(archive*, void* self, const void** block)
@@ -89,7 +117,7 @@ private:
     const Platform::Utf8Locale utf8Names;
     QIODevice& file;
     QByteArray buffer{128 << 10, Qt::Uninitialized};
-    std::unique_ptr<archive, int (*)(archive*)> handle{archive_read_new(), archive_read_free};
+    std::unique_ptr<archive, Platform::Release<Archive::archive_read_free>> handle{Archive::archive_read_new()};
 };
 
 class SequentialContainer : public PackageArchive
@@ -101,11 +129,11 @@ public:
         Pass pass(*file, enableFormat);
         for (qsizetype position = 0; archive_entry* entry = pass.Next(); ++position)
         {
-            const QString name = QString::fromUtf8(archive_entry_pathname_utf8(entry));
-            if (archive_entry_is_encrypted(entry))
+            const QString name = QString::fromUtf8(Archive::archive_entry_pathname_utf8(entry));
+            if (Archive::archive_entry_is_encrypted(entry))
                 throw FormatError(name + " is encrypted");
-            if (archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry))
-                AddEntry(name, archive_entry_size(entry), position);
+            if (Archive::archive_entry_filetype(entry) == AE_IFREG && !Archive::archive_entry_hardlink(entry))
+                AddEntry(name, Archive::archive_entry_size(entry), position);
         }
     }
 
@@ -134,8 +162,8 @@ private:
 
 std::unique_ptr<PackageArchive> Containers::OpenSevenZip(const PackageLoadData& loadData)
 {
-    return std::make_unique<SequentialContainer>(PackageFileStream::Open(loadData),
-                                                 [](archive* handle) { archive_read_support_format_7zip(handle); });
+    return std::make_unique<SequentialContainer>(
+        PackageFileStream::Open(loadData), [](archive* handle) { Archive::archive_read_support_format_7zip(handle); });
 }
 
 std::unique_ptr<PackageArchive> Containers::OpenRar(const PackageLoadData& loadData)
@@ -143,8 +171,8 @@ std::unique_ptr<PackageArchive> Containers::OpenRar(const PackageLoadData& loadD
     std::unique_ptr<QIODevice> file = PackageFileStream::Open(loadData);
     ClaimedChecksums checksums = ReadRar5Checksums(*file);
     const EnableFormat bothFormats = [](archive* handle) {
-        archive_read_support_format_rar(handle);
-        archive_read_support_format_rar5(handle);
+        Archive::archive_read_support_format_rar(handle);
+        Archive::archive_read_support_format_rar5(handle);
     };
     return std::make_unique<SequentialContainer>(std::move(file), bothFormats, std::move(checksums));
 }

@@ -19,14 +19,6 @@ CoreClass::CoreClass(GameType game) : GameEdition(Edition::Of(game)), SupportedV
     PackageFolder::TakeInModPacks(GameEdition);
 }
 
-QStringList CoreClass::SettingsNames()
-{
-    QStringList names(static_cast<int>(Edition::All().back().Game) + 1);
-    for (const Edition& edition : Edition::All())
-        names[static_cast<int>(edition.Game)] = edition.SettingsName();
-    return names;
-}
-
 QStringList CoreClass::IssuerIds()
 {
     return InstallationSettings::Load().IssuerIds;

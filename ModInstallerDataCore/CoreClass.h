@@ -27,8 +27,6 @@ public:
     static constexpr QChar PathSeparator = u'\\';
     static inline const QString& DevNote = Logging::DevNote;
     static inline const QString ObjectTemplatesFile = QStringLiteral("generated\\nomadobjecttemplates_rt.kvb");
-    /// By edition number; empty where there is no edition.
-    static QStringList SettingsNames();
     /// The identifiers that the root name of an info document may carry as a suffix.
     static QStringList IssuerIds();
 
@@ -83,10 +81,6 @@ public:
 
     /// Empty when the archive has no such file. `indexPath` may name the backup of an index.
     QByteArray GetFileFromDat(const QString& indexPath, const QString& gamePath) const;
-
-    /// Unless `whole`, these cover the first MiB only.
-    static QString CalculateMD5File(const QString& path, bool whole);
-    static QByteArray CalculateMD5FileBinary(const QString& path, bool whole);
 
     enum class StateOp
     {

@@ -1,7 +1,6 @@
 #include "ModInstallerDataCore/CoreClass.h"
 
 #include "ModInstallerDataCore/formats/Helpers.h"
-#include "ModInstallerDataCore/formats/Md5.h"
 #include "ModInstallerDataCore/game/Archive.h"
 #include "ModInstallerDataCore/game/Backup.h"
 #include "ModInstallerDataCore/game/Restore.h"
@@ -48,16 +47,6 @@ QByteArray CoreClass::GetFileFromDat(const QString& indexPath, const QString& ga
 {
     Logging::Write("Getting file " + gamePath + " from " + indexPath + "...");
     return ArchiveReader(GameEdition, indexPath).Read(gamePath).value_or(QByteArray());
-}
-
-QString CoreClass::CalculateMD5File(const QString& path, bool whole)
-{
-    return Md5::Text(CalculateMD5FileBinary(path, whole));
-}
-
-QByteArray CoreClass::CalculateMD5FileBinary(const QString& path, bool whole)
-{
-    return whole ? Md5::OfFile(path) : Md5OfFileStart(path);
 }
 
 InstallState CoreClass::InstallStateOp(StateOp op) const

@@ -5,7 +5,6 @@
 #include "ModInstallerDataCore/packages/containers/PackageKind.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Paths.h"
-#include "ModInstallerDataCore/platform/SafeReplace.h"
 
 #include <QDir>
 
@@ -34,15 +33,6 @@ QByteArray PackageArchiveEntry::Read() const
 void PackageArchiveEntry::Read(const BlockSink& consume) const
 {
     Archive->Visit({this}, [&](const PackageArchiveEntry&, const PackageArchive::EntryReader& read) { read(consume); });
-}
-
-void PackageArchiveEntry::ExtractToFile(const QString& path, bool overwrite) const
-{
-    if (!overwrite && Platform::FileExists(path))
-        throw IoError(path + " already exists");
-    Platform::FileReplacement file(path);
-    Read([&](QByteArrayView block) { file.Write(block); });
-    file.Commit();
 }
 
 std::unique_ptr<PackageArchive> PackageArchive::LoadArchive(const PackageLoadData& loadData)

@@ -28,7 +28,6 @@ struct PackageArchiveEntry
     /// The whole entry. For documents, pictures and scripts: one of more than 256 MiB throws.
     QByteArray Read() const;
     void Read(const BlockSink& consume) const;
-    void ExtractToFile(const QString& path, bool overwrite) const;
 };
 
 /// The entries of any kind of package file, loose or inside a modpack. One object serves one thread at a time; open

@@ -1,0 +1,4 @@
+import QtQuick
+
+// No line, unless the edition draws one.
+Item {}

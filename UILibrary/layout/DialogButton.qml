@@ -1,0 +1,4 @@
+import QtQuick
+
+// The dialog's buttons are the button bars' own.
+NavButton {}

@@ -1,4 +1,0 @@
-import QtQuick
-
-// The divider is part of the window's artwork.
-Item {}

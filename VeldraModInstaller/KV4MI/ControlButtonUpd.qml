@@ -1,5 +1,0 @@
-import QtQuick
-
-ControlButton {
-    background: "#ffa500"
-}

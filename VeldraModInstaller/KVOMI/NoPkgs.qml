@@ -1,5 +1,0 @@
-import QtQuick
-
-DialogDesc {
-    wrapMode: Text.Wrap
-}

@@ -69,10 +69,21 @@ void PaintedItem::Invalidate()
     setTextureSize((size() * Resolution()).toSize().expandedTo({1, 1}));
     if (!isVisible())
         return;
-    // Whether an item under construction will be shown is known once it is complete.
-    if (isComponentComplete())
+    if (isComponentComplete() || ShownSoFar())
         PreparePictures();
     update();
+}
+
+bool PaintedItem::ShownSoFar() const
+{
+    // Under construction an item has no parent item yet, but its QML parents are known, and whatever hides a panel is
+    // mostly set before the panel's children are made. A picture that turns out hidden is decoded for nothing.
+    for (const QObject* ancestor = parent(); ancestor; ancestor = ancestor->parent())
+    {
+        if (const auto* item = qobject_cast<const QQuickItem*>(ancestor); item && !item->isVisible())
+            return false;
+    }
+    return true;
 }
 
 QUrl PaintedItem::Resolved(const QUrl& url) const

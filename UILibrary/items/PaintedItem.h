@@ -56,6 +56,9 @@ protected:
 
 private:
     void DrawMasked(QPainter& painter);
+    /// Whether the item and the ancestors that it has so far are visible. While a window is built, this lets its
+    /// pictures be decoded long before the window is complete.
+    bool ShownSoFar() const;
     void FollowSurface();
     QSGNode* ImageNode(const QImage& image) const;
 

@@ -1,11 +1,13 @@
 #include "VeldraModInstaller/app/Program.h"
 
 #include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/platform/FontConfiguration.h"
 #include "ModInstallerDataCore/platform/Processes.h"
 #include "VeldraModInstaller/app/App.h"
 
 void Program::Main(int argc, char** argv)
 {
+    Platform::ReadFontConfigurationAhead();
     App app(argc, argv);
     ModInstallerDataCore::Helpers::VerifyStruct(false);
     app.OnStartup();

@@ -31,8 +31,8 @@ QString PictureFailureText(const QString& fileName)
 void MainClass::InitDescriptions()
 {
     const auto color = [&](const char* name) {
-        const QVariant value = Controls.Root->property(name);
-        const QColor colour = value.canConvert<QColor>() ? value.value<QColor>() : QColor();
+        // A missing property or one that is no colour gives an invalid colour.
+        const QColor colour = Controls.Root->property(name).value<QColor>();
         if (!colour.isValid())
             throw Error(QString("The theme has no colour ") + name);
         return colour;

@@ -9,7 +9,7 @@
 
 namespace FontConfig
 {
-/// Qt's platform plugin has it loaded already.
+/// Qt's GUI library links it, so it is loaded before `main` runs.
 inline constexpr Platform::SharedLibrary Library{"fontconfig", 1};
 KORVATH_ON_DEMAND(Library, FcInit);
 } // namespace FontConfig

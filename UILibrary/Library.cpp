@@ -24,6 +24,11 @@ void Ui::Initialize()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The layouts' bindings are short and mostly run a few times. Compiling them to machine code costs a window's
+        // start more than it saves: each compiled function changes page protections, which stalls every thread of the
+        // process. The engine reads this when it is made.
+        if (!qEnvironmentVariableIsSet("QV4_FORCE_INTERPRETER"))
+            qputenv("QV4_FORCE_INTERPRETER", "1");
         qml_register_types_UILibrary();
         // A margin arrives as a list of variants from Place.at and from Keyframes.
         QMetaType::registerConverter<QVariantList, QList<qreal>>(ToNumbers);

@@ -1,6 +1,7 @@
 #include "UILibrary/Library.h"
 
 #include "UILibrary/Fonts.h"
+#include "UILibrary/items/Images.h"
 
 #include <QVariant>
 
@@ -32,6 +33,7 @@ void Ui::Initialize()
         qml_register_types_UILibrary();
         // A margin arrives as a list of variants from Place.at and from Keyframes.
         QMetaType::registerConverter<QVariantList, QList<qreal>>(ToNumbers);
+        Images::LoadReadersAhead();
         RegisterFonts();
     });
 }

@@ -1,5 +1,6 @@
 #include "UILibrary/items/Images.h"
 
+#include <QBuffer>
 #include <QCache>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -93,6 +94,21 @@ void BoxBlur(uchar* bytes, int count, qsizetype step, int reach, std::vector<int
         bytes[i * step] = (sums[std::min(i + reach + 1, count)] - sums[std::max(i - reach, 0)]) / (2 * reach + 1);
 }
 } // namespace
+
+void Images::LoadReadersAhead()
+{
+    QThreadPool* pool = Decoding::Pool();
+    if (!pool)
+        return;
+    pool->start([] {
+        // The built-in pictures are PNG and JPEG files. A reader finds its format's plugin once it has a device.
+        for (const char* format : {"png", "jpeg"})
+        {
+            QBuffer empty;
+            QImageReader(&empty, format).canRead();
+        }
+    });
+}
 
 QSize Images::SizeOf(const QUrl& url)
 {

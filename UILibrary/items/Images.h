@@ -7,6 +7,10 @@ class QUrl;
 /// Pictures for the painted items. Built-in pictures are cached; a file may change, and is read each time.
 namespace Images
 {
+/// Loads the readers of the built-in pictures' formats on another thread, so that the first picture that a window
+/// measures does not wait for them. Call it before the first window is made.
+void LoadReadersAhead();
+
 /// The size in pixels, read without decoding the picture; empty when it is unreadable.
 QSize SizeOf(const QUrl& url);
 

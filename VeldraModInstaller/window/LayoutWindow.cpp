@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QQmlError>
 #include <QScreen>
+#include <QTimer>
 
 namespace
 {
@@ -84,6 +85,21 @@ void LayoutWindow::CentreOnScreen(QSize size)
     QRect place({}, size);
     place.moveCenter(screen()->availableGeometry().center());
     setGeometry(place);
+}
+
+void LayoutWindow::AfterFirstFrame(std::function<void()> then)
+{
+    // A window that the desktop does not expose, such as one on another workspace, draws nothing until it is seen.
+    constexpr auto AtTheLatest = std::chrono::milliseconds(250);
+    const auto once = std::make_shared<std::function<void()>>(std::move(then));
+    const auto run = [once] {
+        if (*once)
+            std::exchange(*once, {})();
+    };
+    // Queued, as a render thread of its own reports the frame from there.
+    connect(this, &QQuickWindow::frameSwapped, this, run,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(AtTheLatest, this, run);
 }
 
 void LayoutWindow::ToggleMaximised()

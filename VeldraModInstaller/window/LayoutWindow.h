@@ -7,6 +7,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+#include <functional>
+
 /// A window without a system frame that shows one QML layout, and reaches its controls by their names.
 /// The item "windowDragArea" moves it, and its edges resize it unless its size is fixed.
 class LayoutWindow : public QQuickView
@@ -37,6 +39,8 @@ public:
     void BringToFront();
     /// Gives the window this size, in the middle of its screen's working area.
     void CentreOnScreen(QSize size);
+    /// Runs `then` once, when the window has drawn its first frame. Call it when showing the window.
+    void AfterFirstFrame(std::function<void()> then);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

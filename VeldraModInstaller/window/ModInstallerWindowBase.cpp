@@ -96,18 +96,33 @@ void ModInstallerWindowBase::Open()
     Ui::SetShown(Slot("mainControlsMain"), true);
     // The size is settled before the window appears, so that it does not jump.
     const bool firstRun = mainClass->PrepareFirstRunWindow(FirstRunPanelControls());
+    if (!firstRun)
+        PostInit();
+    show();
+    // What the window first shows does not wait for the checks and the loading, whose dialog fades in anyway.
+    AfterFirstFrame([this, firstRun] {
+        SetIcon();
+        if (!firstRun)
+            StartHandler(RunController());
+    });
+}
+
+void ModInstallerWindowBase::SetIcon()
+{
     QIcon icon;
     for (const QImage& picture : iconPictures.get())
         icon.addPixmap(QPixmap::fromImage(picture));
     setIcon(icon);
-    show();
-    if (!firstRun)
-        StartHandler(StartController());
 }
 
 QCoro::Task<> ModInstallerWindowBase::StartController()
 {
     PostInit();
+    co_await RunController();
+}
+
+QCoro::Task<> ModInstallerWindowBase::RunController()
+{
     co_await mainClass->InitWindow(Slot("wic"));
     mainClass->EasterEggSnow(Slot("snow"));
     started = true;

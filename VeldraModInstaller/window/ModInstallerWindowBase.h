@@ -21,7 +21,7 @@ public:
     ModInstallerWindowBase(GameType game, const Arguments& commandLine);
     ~ModInstallerWindowBase() override;
 
-    /// Shows the window, with the first-run panel or with the controller starting.
+    /// Shows the window, with the first-run panel or with the controller starting once the window is on the screen.
     void Open();
     /// Whether the controller's start has run to its end.
     bool HasStarted() const { return started; }
@@ -44,10 +44,13 @@ protected:
 
 private:
     MainControls ControlsForController();
+    /// Sets the fixed texts and runs the controller's start.
     QCoro::Task<> StartController();
+    QCoro::Task<> RunController();
+    void SetIcon();
     QCoro::Task<> MainWindow_Closing();
 
-    /// Decoded beside the controller's start, and set before the window shows.
+    /// Decoded beside the window's making, and set once it shows.
     std::future<QList<QImage>> iconPictures;
     bool started = false;
     enum class Closing

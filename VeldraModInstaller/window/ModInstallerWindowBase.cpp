@@ -102,7 +102,8 @@ void ModInstallerWindowBase::Open()
     // What the window first shows does not wait for the checks and the loading, whose dialog fades in anyway.
     AfterFirstFrame([this, firstRun] {
         SetIcon();
-        if (!firstRun)
+        // A window that is closed at once, before it has drawn, saves and goes without starting.
+        if (!firstRun && closing == Closing::No)
             StartHandler(RunController());
     });
 }

@@ -24,6 +24,8 @@ protected:
     QList<int> Running() const;
     /// What every process of this folder has logged.
     QString Log() const;
+    /// How much of the log a failure shows.
+    static constexpr qsizetype LogTailLength = 2000;
     [[nodiscard]] bool AwaitLog(const QString& text, int times = 1) const;
 
     TestGame Game;

@@ -71,7 +71,8 @@ TEST_P(EditionLauncher, OpensTheWindowOfItsEditionInTheRealProgram)
     const Edition& edition = Edition::Of(GetParam());
     EXPECT_TRUE(EndsWell(Launch({}, edition.Code + "ModInstaller")));
     Screen.Close(Screen.AwaitWindow(edition.WindowTitle()));
-    EXPECT_TRUE(WaitUntil([this] { return Running().isEmpty(); }));
+    EXPECT_TRUE(WaitUntil([this] { return Running().isEmpty(); })) << "The log ends:\n"
+                                                                   << Log().right(LogTailLength).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditionLauncher, testing::Values(GameType::KVO, GameType::KVGT),

@@ -63,7 +63,7 @@ TEST_P(EditionProgram, OpensItsWindowAndClosesCleanly)
     const Edition& edition = Edition::Of(GetParam());
     QProcess& program = Launch({"-game=" + edition.Code.toLower()});
     Screen.Close(Screen.AwaitWindow(edition.WindowTitle()));
-    EXPECT_TRUE(EndsWell(program));
+    EXPECT_TRUE(EndsWell(program)) << "The log ends:\n" << Log().right(LogTailLength).toStdString();
     EXPECT_EQ(program.readAllStandardError(), "");
     EXPECT_FALSE(Log().contains("Displaying startup window"));
 }

@@ -63,7 +63,7 @@ public:
     /// from then on.
     static QThreadPool* Pool()
     {
-        static const QPointer<QThreadPool> pool = new QThreadPool(QCoreApplication::instance());
+        static const QPointer<QThreadPool> pool = MadePool();
         return pool;
     }
 
@@ -79,6 +79,17 @@ public:
     }
 
 private:
+    static QThreadPool* MadePool()
+    {
+        // The application deletes Qt's own pool, which converting a picture uses, before it deletes its children; so
+        // the decodings have to be done before that.
+        qAddPostRoutine([] {
+            if (QThreadPool* pool = Pool())
+                pool->waitForDone();
+        });
+        return new QThreadPool(QCoreApplication::instance());
+    }
+
     QUrl url;
     std::promise<void> done;
     std::shared_future<void> finished = done.get_future().share();

@@ -51,10 +51,7 @@ EditionWindow {
         MainControls { moreButtons: EditorsButton {} }
         ScriptsControls {}
         WikiControls {}
-        EditorChoice {}
-        RewardEditorControls { SceneShade {} }
-        WeaponsEditorControls { SceneShade {} }
-        SightsEditorControls { SceneShade {} }
+        Later { source: "Editors.qml" }
         SavesControls {}
         PictureViewer {}
     }

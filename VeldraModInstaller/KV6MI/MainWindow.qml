@@ -44,8 +44,7 @@ EditionWindow {
         ScriptsControls {}
         WikiControls {}
         SavesControls {}
-        EditorChoice {}
-        WeaponsEditorControls { PageShade {} }
+        Later { source: "Editors.qml" }
         BodyText {
             objectName: "editorListColumnDesc"
             horizontalAlignment: Text.AlignRight

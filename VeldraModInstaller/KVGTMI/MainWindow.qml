@@ -43,9 +43,7 @@ EditionWindow {
         MainControls { moreButtons: EditorsButton {} }
         ScriptsControls {}
         WikiControls {}
-        EditorChoice {}
-        RewardEditorControls {}
-        WeaponsEditorControls {}
+        Later { source: "Editors.qml" }
         SavesControls {}
         PictureViewer {}
     }

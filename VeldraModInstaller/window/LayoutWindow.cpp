@@ -2,6 +2,7 @@
 
 #include "ModInstallerDataCore/platform/Error.h"
 #include "UILibrary/Library.h"
+#include "UILibrary/items/Later.h"
 
 #include <QGuiApplication>
 #include <QQmlError>
@@ -56,10 +57,24 @@ QQuickItem* LayoutWindow::Slot(const QString& name) const
 
 QQuickItem* LayoutWindow::OptionalSlot(const QString& name) const
 {
+    if (QQuickItem* control = MadeSlot(name))
+        return control;
+    if (!Later::MakeAll(rootObject()))
+        return nullptr;
+    return MadeSlot(name);
+}
+
+QQuickItem* LayoutWindow::MadeSlot(const QString& name) const
+{
     QPointer<QQuickItem>& slot = slots[name];
     if (!slot)
         slot = FindItem(rootObject(), name);
     return slot;
+}
+
+void LayoutWindow::MakeLaterParts() const
+{
+    Later::MakeAll(rootObject());
 }
 
 bool LayoutWindow::IsTyping() const

@@ -19,8 +19,12 @@ public:
 
     /// The control with this `objectName`. Throws when the layout has none.
     QQuickItem* Slot(const QString& name) const;
-    /// Null when the layout has none.
+    /// Null when the layout has none. Looking for a control that is not there makes the parts that wait for `Later`.
     QQuickItem* OptionalSlot(const QString& name) const;
+    /// The control among the parts of the layout that have been made; null when it is not one of them.
+    QQuickItem* MadeSlot(const QString& name) const;
+    /// Makes the parts of the layout that wait for `Later`, if that has not happened yet.
+    void MakeLaterParts() const;
 
     /// Runs `handler` on a signal of the control; a null control is ignored. The handler takes nothing, or the
     /// signal's string or int. A task that it returns is started; the handler must not be a coroutine itself.

@@ -58,10 +58,11 @@ QString Localised(Text id, bool upperCase)
 void ModInstallerWindowBase::PostInit()
 {
     Ui::SetText(Slot("langEntryHeader"), Localised(edition.Header, edition.UpperCaseHeader));
+    // Before the window appears only the parts that exist have theirs; the rest get them once they are made.
     for (const FixedText& caption : Captions)
-        Ui::SetText(OptionalSlot(caption.Slot), Localised(caption.Id, caption.UpperCase));
+        Ui::SetText(MadeSlot(caption.Slot), Localised(caption.Id, caption.UpperCase));
     for (const FixedText& placeholder : Placeholders)
-        Ui::SetTag(OptionalSlot(placeholder.Slot), Localised(placeholder.Id, placeholder.UpperCase));
+        Ui::SetTag(MadeSlot(placeholder.Slot), Localised(placeholder.Id, placeholder.UpperCase));
 
     if (mainClass->Language == "chs" && !edition.ChineseHeaderClass.isEmpty())
     {

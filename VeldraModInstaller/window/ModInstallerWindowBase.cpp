@@ -46,7 +46,6 @@ ModInstallerWindowBase::ModInstallerWindowBase(GameType game, const Arguments& c
     ConnectHelpTexts();
     ConnectWiki();
     ConnectSavegames();
-    ConnectEditors();
 
     const auto keepAspect = [this] { mainClass->ResizeWindow(); };
     // Queued, as the window learns that it is maximised only after its new size.
@@ -102,6 +101,10 @@ void ModInstallerWindowBase::Open()
     // What the window first shows does not wait for the checks and the loading, whose dialog fades in anyway.
     AfterFirstFrame([this, firstRun] {
         SetIcon();
+        MakeLaterParts();
+        if (!firstRun)
+            PostInit();
+        ConnectEditors();
         // A window that is closed at once, before it has drawn, saves and goes without starting.
         if (!firstRun && closing == Closing::No)
             StartHandler(RunController());

@@ -1,6 +1,7 @@
 #include "tests/ui/Scene.h"
 
 #include "UILibrary/Controls.h"
+#include "UILibrary/items/Later.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -18,6 +19,9 @@ Scene::Scene()
 void Scene::Load(const QUrl& layout)
 {
     view.setSource(layout);
+    // The scene is the whole layout, as a window has it once it has appeared.
+    if (view.rootObject())
+        Later::MakeAll(view.rootObject());
     Open();
 }
 

@@ -1,0 +1,8 @@
+import QtQuick
+import UILibrary
+
+// The editors, which the window makes once it has appeared.
+Panel {
+    EditorChoice {}
+    WeaponsEditorControls { PageShade {} }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import UILibrary
+
+// The editors, which the window makes once it has appeared.
+Panel {
+    EditorChoice {}
+    RewardEditorControls {}
+    WeaponsEditorControls {}
+}

@@ -9,18 +9,13 @@ Later::Later(QQuickItem* parent) : QQuickItem(parent)
     setVisible(false);
 }
 
-bool Later::MakeAll(const QQuickItem* root)
+void Later::MakeAll(const QQuickItem* root)
 {
-    bool any = false;
     for (Later* later : root->findChildren<Later*>())
     {
         if (!std::exchange(later->made, true))
-        {
             later->Make();
-            any = true;
-        }
     }
-    return any;
 }
 
 void Later::Make()

@@ -15,8 +15,8 @@ class Later : public QQuickItem
 public:
     explicit Later(QQuickItem* parent = nullptr);
 
-    /// Makes every part below `root` that has not been made. Returns whether there was one.
-    static bool MakeAll(const QQuickItem* root);
+    /// Makes every part below `root` that has not been made.
+    static void MakeAll(const QQuickItem* root);
 
 private:
     void Make();

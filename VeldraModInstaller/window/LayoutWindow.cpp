@@ -59,8 +59,9 @@ QQuickItem* LayoutWindow::OptionalSlot(const QString& name) const
 {
     if (QQuickItem* control = MadeSlot(name))
         return control;
-    if (!Later::MakeAll(rootObject()))
+    if (!laterPartsWait)
         return nullptr;
+    MakeLaterParts();
     return MadeSlot(name);
 }
 
@@ -74,7 +75,8 @@ QQuickItem* LayoutWindow::MadeSlot(const QString& name) const
 
 void LayoutWindow::MakeLaterParts() const
 {
-    Later::MakeAll(rootObject());
+    if (std::exchange(laterPartsWait, false))
+        Later::MakeAll(rootObject());
 }
 
 bool LayoutWindow::IsTyping() const

@@ -58,6 +58,8 @@ private:
     void ToggleMaximised();
 
     mutable QHash<QString, QPointer<QQuickItem>> slots;
+    /// Until they are made, a control that is not found may be in them; afterwards it is simply missing.
+    mutable bool laterPartsWait = true;
     bool showsResizeCursor = false;
 };
 

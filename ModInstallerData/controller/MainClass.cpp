@@ -84,16 +84,16 @@ void MainClass::Init(GameType game)
     Logging::Attempt({}, [] { Platform::RemoveUnfinishedReplacements(Helpers::BaseDir()); });
 
     StartStamp = QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss");
-    Platform::CreateFolder(Helpers::BaseDir() + BackupsFolder + StartStamp);
 
     Core = std::make_unique<CoreClass>(game);
     Core->AssetFolder = Core->GameEdition.AssetFolder();
     SettingsName = SettingsBaseName = Core->GameEdition.SettingsName();
-    CreateBackup();
 }
 
 QCoro::Task<> MainClass::InitWindow(QQuickItem* wikiList)
 {
+    // Before anything that could change a setting; the window does not wait for it to appear.
+    CreateBackup();
     co_await DetectLaunchLocation();
     EnterCommandLineModes();
     co_await SelectPatchFile(false);

@@ -1,5 +1,4 @@
 # Pictures are drawn at build time and built into the program as Qt resources; see docs/artwork.md.
-find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 # Renders every sheet (*.py) of `folder` to resources below `prefix`. Whatever links `target`, directly or through

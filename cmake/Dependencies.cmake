@@ -9,6 +9,8 @@ find_package(litehtml REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+# Pictures are drawn and fonts renamed when the program is built.
+find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,7 +57,11 @@ public:
     /// Saves what the mode has to save. The process may end once this has completed.
     QCoro::Task<> CloseWindow();
 
-    const MainControls Controls;
+    /// The window hands them over again once it has made the parts of its layout that wait for its first frame;
+    /// until then, those in such parts are null.
+    void TakeControls(const MainControls& controls);
+
+    MainControls Controls;
     const Arguments CommandLine;
     std::unique_ptr<CoreClass> Core;
 
@@ -146,8 +151,9 @@ public:
         Profiles
     };
 
-    /// True when the panel is shown; otherwise the settings have been loaded.
-    bool PrepareFirstRunWindow(const FirstRunControls& panel);
+    /// True when the panel is shown; otherwise the settings have been loaded. `panel` is asked for the controls only
+    /// when the panel is to be shown, as the window makes it only after its first frame otherwise.
+    bool PrepareFirstRunWindow(const std::function<FirstRunControls()>& panel);
     void PrepareFirstRunWindowSelect(FirstRunList list, int index);
     void PrepareFirstRunWindowLangDesc(FirstRunList list, int index);
     /// Leaves the panel and loads the chosen settings.
@@ -155,6 +161,7 @@ public:
 
 private:
     void TakeFirstRunChoice();
+    void LoadFirstRunChoice();
 
     std::unique_ptr<FirstRunPanel> firstRunPanel;
 

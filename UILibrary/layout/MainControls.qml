@@ -12,16 +12,7 @@ Panel {
     // The bars lie over the lists, into which a button's hint may reach.
     MainBar { id: main; z: 1 }
 
-    Panel {
-        objectName: "mainControlsInstalledPkgs"
-        z: 1
-        Place.shown: false
-
-        CloseButton { objectName: "button_ipclose" }
-        ButtonBar {
-            NavButton { objectName: "button_ip_apply"; key: 33; text: "SELECT IN MOD INSTALLER"; Place.at: Places.button_ip_apply }
-        }
-    }
+    Later { source: "InstalledPackagesBar.qml" }
 
     CenterLine {}
     SectionHeader { objectName: "packageOptionHeader"; text: "Package options"; Place.at: Places.packageOptionHeader }

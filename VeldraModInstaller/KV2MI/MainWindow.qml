@@ -10,11 +10,11 @@ EditionWindow {
         DragArea { Place.at: ({ margin: [0, 0, 250, 0], height: 120, vertical: Place.Top }) }
 
         PackageDescription {}
-        FirstRunControls {}
+        Later { source: "FirstRunControls.qml" }
         MainControls {}
-        ScriptsControls {}
-        WikiControls {}
-        SavesControls {}
+        Later { source: "ScriptsControls.qml" }
+        Later { source: "WikiControls.qml" }
+        Later { source: "SavesControls.qml" }
         Picture {
             objectName: "backgroundImage"
             stretch: Picture.Fill
@@ -35,5 +35,5 @@ EditionWindow {
         }
     }
 
-    Dialog {}
+    Later { source: "Dialog.qml" }
 }

@@ -36,13 +36,13 @@ EditionWindow {
         }
 
         PackageDescription {}
-        FirstRunControls {}
+        Later { source: "FirstRunControls.qml" }
         MainControls {}
-        ScriptsControls {}
-        WikiControls {}
-        SavesControls {}
-        PictureViewer {}
+        Later { source: "ScriptsControls.qml" }
+        Later { source: "WikiControls.qml" }
+        Later { source: "SavesControls.qml" }
+        Later { source: "PictureViewer.qml" }
     }
 
-    Dialog {}
+    Later { source: "Dialog.qml" }
 }

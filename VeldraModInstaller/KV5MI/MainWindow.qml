@@ -47,14 +47,14 @@ EditionWindow {
         }
 
         PackageDescription {}
-        FirstRunControls {}
+        Later { source: "FirstRunControls.qml" }
         MainControls { moreButtons: EditorsButton {} }
-        ScriptsControls {}
-        WikiControls {}
+        Later { source: "ScriptsControls.qml" }
+        Later { source: "WikiControls.qml" }
         Later { source: "Editors.qml" }
-        SavesControls {}
-        PictureViewer {}
+        Later { source: "SavesControls.qml" }
+        Later { source: "PictureViewer.qml" }
     }
 
-    Dialog {}
+    Later { source: "Dialog.qml" }
 }

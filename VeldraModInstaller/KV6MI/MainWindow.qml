@@ -39,11 +39,11 @@ EditionWindow {
 
         DescriptionShade { page: description }
         PackageDescription { id: description }
-        FirstRunControls {}
+        Later { source: "FirstRunControls.qml" }
         MainControls { moreButtons: EditorsButton {} }
-        ScriptsControls {}
-        WikiControls {}
-        SavesControls {}
+        Later { source: "ScriptsControls.qml" }
+        Later { source: "WikiControls.qml" }
+        Later { source: "SavesControls.qml" }
         Later { source: "Editors.qml" }
         BodyText {
             objectName: "editorListColumnDesc"
@@ -51,8 +51,8 @@ EditionWindow {
             wrapMode: Text.Wrap
             Place.at: ({ margin: [600, 110, 40, 0], vertical: Place.Top })
         }
-        PictureViewer {}
+        Later { source: "PictureViewer.qml" }
     }
 
-    Dialog {}
+    Later { source: "Dialog.qml" }
 }

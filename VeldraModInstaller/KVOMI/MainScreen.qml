@@ -40,10 +40,10 @@ Panel {
     }
 
     PackageDescription {}
-    FirstRunControls {}
+    Later { source: "FirstRunControls.qml" }
     MainControls {}
-    ScriptsControls {}
-    WikiControls {}
-    SavesControls {}
-    PictureViewer {}
+    Later { source: "ScriptsControls.qml" }
+    Later { source: "WikiControls.qml" }
+    Later { source: "SavesControls.qml" }
+    Later { source: "PictureViewer.qml" }
 }

@@ -25,6 +25,7 @@ public:
     QQuickItem* MadeSlot(const QString& name) const;
     /// Makes the parts of the layout that wait for `Later`, if that has not happened yet.
     void MakeLaterParts() const;
+    bool LaterPartsMade() const { return !laterPartsWait; }
 
     /// Runs `handler` on a signal of the control; a null control is ignored. The handler takes nothing, or the
     /// signal's string or int. A task that it returns is started; the handler must not be a coroutine itself.

@@ -67,6 +67,6 @@ void ModInstallerWindowBase::PostInit()
     if (mainClass->Language == "chs" && !edition.ChineseHeaderClass.isEmpty())
     {
         Ui::SetStyleClass(Slot("langEntryHeader"), edition.ChineseHeaderClass);
-        Ui::SetStyleClass(Slot("packageInstallText"), edition.ChineseHeaderClass);
+        Ui::SetStyleClass(MadeSlot("packageInstallText"), edition.ChineseHeaderClass);
     }
 }

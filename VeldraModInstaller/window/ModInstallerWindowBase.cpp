@@ -38,15 +38,6 @@ ModInstallerWindowBase::ModInstallerWindowBase(GameType game, const Arguments& c
     mainClass = std::make_unique<MainClass>(game, ControlsForController(), dialog.Delegates(), commandLine);
     dialog.NextWaitingText = [this](const QString& current) { return mainClass->LoadingTextSelect(current); };
 
-    ConnectWindowButtons();
-    ConnectFirstRunPanel();
-    ConnectPackageList();
-    ConnectMainButtons();
-    ConnectPackageLibrary();
-    ConnectHelpTexts();
-    ConnectWiki();
-    ConnectSavegames();
-
     const auto keepAspect = [this] { mainClass->ResizeWindow(); };
     // Queued, as the window learns that it is maximised only after its new size.
     connect(this, &QWindow::widthChanged, mainClass.get(), keepAspect, Qt::QueuedConnection);
@@ -66,27 +57,29 @@ ModInstallerWindowBase::~ModInstallerWindowBase()
 
 MainControls ModInstallerWindowBase::ControlsForController()
 {
+    // Those in parts that are made after the first frame follow then.
+    const auto find = [this](const char* name) { return LaterPartsMade() ? Slot(name) : MadeSlot(name); };
     return {.Window = this,
             .Root = rootObject(),
-            .ic = Slot("ic"),
-            .packageDescription = Slot("packageDescription"),
-            .headerPictureViewer = Slot("headerPictureViewer"),
-            .headerPictureViewerBg = Slot("headerPictureViewerBg"),
-            .packageOptionScrollView = Slot("packageOptionScrollView"),
-            .packageOptionHeader = Slot("packageOptionHeader"),
-            .SavesButton = Slot("SavesButton"),
-            .button_scripts = Slot("button_scripts"),
-            .button_conflicting = Slot("button_conflicting"),
-            .button_pack = Slot("button_pack"),
-            .UpdateButton = Slot("UpdateButton"),
-            .langEntryHeader = Slot("langEntryHeader"),
-            .versionText = Slot("versionText"),
-            .backgroundImage = Slot("backgroundImage"),
-            .button_restore = Slot("button_restore"),
-            .button_run = Slot("button_run"),
-            .button_run2 = Slot("button_run2"),
-            .noPkgsText = Slot("noPkgsText"),
-            .internalOptionsList = Slot("internalOptionsList")};
+            .ic = find("ic"),
+            .packageDescription = find("packageDescription"),
+            .headerPictureViewer = find("headerPictureViewer"),
+            .headerPictureViewerBg = find("headerPictureViewerBg"),
+            .packageOptionScrollView = find("packageOptionScrollView"),
+            .packageOptionHeader = find("packageOptionHeader"),
+            .SavesButton = find("SavesButton"),
+            .button_scripts = find("button_scripts"),
+            .button_conflicting = find("button_conflicting"),
+            .button_pack = find("button_pack"),
+            .UpdateButton = find("UpdateButton"),
+            .langEntryHeader = find("langEntryHeader"),
+            .versionText = find("versionText"),
+            .backgroundImage = find("backgroundImage"),
+            .button_restore = find("button_restore"),
+            .button_run = find("button_run"),
+            .button_run2 = find("button_run2"),
+            .noPkgsText = find("noPkgsText"),
+            .internalOptionsList = find("internalOptionsList")};
 }
 
 void ModInstallerWindowBase::Open()
@@ -94,7 +87,7 @@ void ModInstallerWindowBase::Open()
     Ui::SetShown(Slot("mainControls"), true);
     Ui::SetShown(Slot("mainControlsMain"), true);
     // The size is settled before the window appears, so that it does not jump.
-    const bool firstRun = mainClass->PrepareFirstRunWindow(FirstRunPanelControls());
+    const bool firstRun = mainClass->PrepareFirstRunWindow([this] { return FirstRunPanelControls(); });
     if (!firstRun)
         PostInit();
     show();
@@ -102,13 +95,28 @@ void ModInstallerWindowBase::Open()
     AfterFirstFrame([this, firstRun] {
         SetIcon();
         MakeLaterParts();
+        mainClass->TakeControls(ControlsForController());
         if (!firstRun)
             PostInit();
-        ConnectEditors();
+        ConnectControls();
         // A window that is closed at once, before it has drawn, saves and goes without starting.
         if (!firstRun && closing == Closing::No)
             StartHandler(RunController());
     });
+}
+
+void ModInstallerWindowBase::ConnectControls()
+{
+    dialog.Connect();
+    ConnectWindowButtons();
+    ConnectFirstRunPanel();
+    ConnectPackageList();
+    ConnectMainButtons();
+    ConnectPackageLibrary();
+    ConnectHelpTexts();
+    ConnectWiki();
+    ConnectSavegames();
+    ConnectEditors();
 }
 
 void ModInstallerWindowBase::SetIcon()
@@ -134,7 +142,7 @@ QCoro::Task<> ModInstallerWindowBase::RunController()
 
 void ModInstallerWindowBase::closeEvent(QCloseEvent* event)
 {
-    if (closing == Closing::Saved || Ui::IsShown(Slot("firstRunControls")))
+    if (closing == Closing::Saved || Ui::IsShown(MadeSlot("firstRunControls")))
     {
         LayoutWindow::closeEvent(event);
         return;

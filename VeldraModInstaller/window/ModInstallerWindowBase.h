@@ -44,6 +44,8 @@ protected:
 
 private:
     MainControls ControlsForController();
+    /// Once the window has drawn, and has made the parts that wait for that: no one can use a control before.
+    void ConnectControls();
     /// Sets the fixed texts and runs the controller's start.
     QCoro::Task<> StartController();
     QCoro::Task<> RunController();

@@ -23,11 +23,15 @@ constexpr auto WaitingTextInterval = 5s;
 
 OverlayDialog::OverlayDialog(LayoutWindow& window, const EditionWindow& edition) : window(window), edition(edition)
 {
+    progressTimer.callOnTimeout([this] { dispatcherTimer_Tick(); });
+    waitTextTimer.callOnTimeout([this] { dispatcherTimer2_Tick(); });
+}
+
+void OverlayDialog::Connect()
+{
     window.OnClick(window.Slot("button_ok"), [this] { return Answer(true); });
     window.OnClick(window.Slot("button_nok"), [this] { return Answer(false); });
     window.OnClick(window.Slot("button_cancel"), [this] { Cancel(); });
-    progressTimer.callOnTimeout([this] { dispatcherTimer_Tick(); });
-    waitTextTimer.callOnTimeout([this] { dispatcherTimer2_Tick(); });
 }
 
 DialogDelegates OverlayDialog::Delegates()

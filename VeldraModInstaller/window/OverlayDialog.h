@@ -19,6 +19,8 @@ class OverlayDialog
 {
 public:
     OverlayDialog(LayoutWindow& window, const EditionWindow& edition);
+    /// Connects the buttons. The overlay may be one of the parts that the window makes after its first frame.
+    void Connect();
 
     /// The four operations below, for the controller.
     DialogDelegates Delegates();

@@ -169,6 +169,12 @@ QCoro::Task<> MainClass::GameRunsTimer_Tick()
     SetGameRunning(running);
 }
 
+void MainClass::TakeControls(const MainControls& controls)
+{
+    Controls = controls;
+    SetGameRunning(GameRunning);
+}
+
 void MainClass::SetGameRunning(bool running)
 {
     GameRunning = running;

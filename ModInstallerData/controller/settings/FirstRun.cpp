@@ -5,7 +5,7 @@
 #include "ModInstallerDataCore/platform/Paths.h"
 #include "UILibrary/Controls.h"
 
-bool MainClass::PrepareFirstRunWindow(const FirstRunControls& panel)
+bool MainClass::PrepareFirstRunWindow(const std::function<FirstRunControls()>& panelControls)
 {
     const std::optional<QString> language = CommandLine["language"];
     const std::optional<QString> settings = CommandLine["settings"];
@@ -17,10 +17,11 @@ bool MainClass::PrepareFirstRunWindow(const FirstRunControls& panel)
     const QStringList profiles = FirstRunPanel::ProfileFiles(SettingsName);
     if ((language && settings) || (profiles.isEmpty() && Platform::FileExists(SettingsPath())))
     {
-        PrepareFirstRunWindowContinue(panel);
+        LoadFirstRunChoice();
         return false;
     }
 
+    const FirstRunControls panel = panelControls();
     firstRunPanel = std::make_unique<FirstRunPanel>(Core->LanguageList, SettingsBaseName, profiles);
     TakeFirstRunChoice();
     Ui::SetShown(panel.mainControls, false);
@@ -58,6 +59,11 @@ void MainClass::PrepareFirstRunWindowContinue(const FirstRunControls& panel)
 {
     Ui::SetShown(panel.mainControls, true);
     Ui::SetShown(panel.firstRunControls, false);
+    LoadFirstRunChoice();
+}
+
+void MainClass::LoadFirstRunChoice()
+{
     ClearDescription();
     ChangeUI(LayoutMode::Main);
     LoadSettings(false);

@@ -21,11 +21,13 @@ EditionDriver::~EditionDriver()
     MainClass::TimeSource = {};
 }
 
-void EditionDriver::Open(const QStringList& arguments)
+void EditionDriver::Open(const QStringList& arguments, const std::function<void()>& beforeOpen)
 {
     Window.reset();
     Window = std::make_unique<ModInstallerWindowBase>(Game.Location.Game, Arguments(arguments));
     Drive(*Window);
+    if (beforeOpen)
+        beforeOpen();
     Window->Open();
     Window->requestActivate();
     Await("the window", [this] { return Window->isExposed() && Window->isActive(); });

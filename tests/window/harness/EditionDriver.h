@@ -7,6 +7,8 @@
 
 #include <QMimeData>
 
+#include <functional>
+
 /// A sample game that the program finds by itself, and the edition's real window on it.
 class EditionDriver : public WindowDriver
 {
@@ -16,7 +18,8 @@ public:
     ~EditionDriver() override;
 
     /// Opens a window, as a new process would; an open one is dropped without saving.
-    void Open(const QStringList& arguments = {});
+    /// `beforeOpen` sees the window after it has been made and before it opens.
+    void Open(const QStringList& arguments = {}, const std::function<void()>& beforeOpen = {});
     /// `Open`, then through the first-run panel if there is one, until the window waits for the user.
     void Start(const QStringList& arguments = {});
     /// Asks the window to close, and waits until it has saved and gone.

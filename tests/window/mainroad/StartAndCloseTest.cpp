@@ -9,6 +9,7 @@ namespace
 {
 using FirstRun = MainRoadTest;
 using Starting = MainRoadTest;
+using Appearing = MainRoadTest;
 
 QByteArray SettingsWith(const QByteArray& fileName)
 {
@@ -82,6 +83,26 @@ TEST_P(Starting, ClosingBeforeTheListHasLoadedKeepsTheSavedSelection)
     Close();
     EXPECT_EQ(Saved().List.Packages, list.Packages);
     EXPECT_THAT(Game.Program.Log(), HasText("Proper Mod Installer exit."));
+}
+
+TEST_P(Appearing, TheWindowDrawsBeforeItMakesThePartsThatWaitForThat)
+{
+    Game.Program.Write(SettingsFileName(), SettingsWith("a.k3"));
+    std::optional<bool> madeAtFirstFrame;
+    Open({}, [this, &madeAtFirstFrame] {
+        QObject::connect(
+            Window.get(), &QQuickWindow::frameSwapped, Window.get(),
+            [this, &madeAtFirstFrame] { madeAtFirstFrame = Window->LaterPartsMade(); },
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    });
+    AwaitIdle();
+    // A part that a lookup before the first frame made would have cost the window's appearance its making.
+    EXPECT_EQ(madeAtFirstFrame, false);
+    EXPECT_TRUE(Window->LaterPartsMade());
+    if (!IsVisible("wikiButton"))
+        Click("expandButton");
+    Click("wikiButton");
+    EXPECT_TRUE(IsVisible("wikiControls"));
 }
 
 TEST_P(Starting, UnusableFilesAreNamedAndDamagedSettingsStopNothing)
@@ -229,4 +250,5 @@ TEST_P(Starting, BothModesTogetherTouchNeitherTheGameNorTheSelection)
 }
 
 FOR_EDITIONS(Starting, GameType::KV5);
+FOR_EVERY_EDITION(Appearing);
 } // namespace

@@ -94,6 +94,9 @@ QCoro::Task<> MainClass::InitWindow(QQuickItem* wikiList)
 {
     // Before anything that could change a setting; the window does not wait for it to appear.
     CreateBackup();
+    // For the credits and the install; the first-run panel has read it already. Each language file is read whole.
+    if (Core->LanguageList.empty())
+        Core->LanguageList = Languages::GetAllLanguages();
     co_await DetectLaunchLocation();
     EnterCommandLineModes();
     co_await SelectPatchFile(false);

@@ -12,7 +12,6 @@ bool MainClass::PrepareFirstRunWindow(const std::function<FirstRunControls()>& p
     Language = language.value_or(Language);
     if (settings && settings->startsWith(SettingsName) && Platform::FolderOf(*settings).isEmpty())
         SettingsName = *settings;
-    Core->LanguageList = Languages::GetAllLanguages();
 
     const QStringList profiles = FirstRunPanel::ProfileFiles(SettingsName);
     if ((language && settings) || (profiles.isEmpty() && Platform::FileExists(SettingsPath())))
@@ -22,6 +21,7 @@ bool MainClass::PrepareFirstRunWindow(const std::function<FirstRunControls()>& p
     }
 
     const FirstRunControls panel = panelControls();
+    Core->LanguageList = Languages::GetAllLanguages();
     firstRunPanel = std::make_unique<FirstRunPanel>(Core->LanguageList, SettingsBaseName, profiles);
     TakeFirstRunChoice();
     Ui::SetShown(panel.mainControls, false);

@@ -24,6 +24,17 @@ TEST_F(InstalledProgram, InstallingAgainKeepsWhatIsTheUsers)
     EXPECT_EQ(FolderContents(Game.Program.Path()), before);
 }
 
+TEST_F(InstalledProgram, LinksNoneOfTheLibrariesThatItLoadsOnDemand)
+{
+    QProcess readelf;
+    readelf.start("readelf", {"--dynamic", Game.Program.Path("bin/VeldraModInstaller")});
+    ASSERT_TRUE(EndsWell(readelf)) << readelf.readAllStandardError().toStdString();
+    const QString linked = readelf.readAllStandardOutput();
+    ASSERT_TRUE(linked.contains("[libQt6Core.so.6]"));
+    for (const char* library : {"archive", "avcodec", "avformat", "avutil", "swscale", "curl", "lzo2"})
+        EXPECT_FALSE(linked.contains(QString("[lib%1.so").arg(library))) << library;
+}
+
 TEST_F(InstalledProgram, ASecondInstanceBringsTheFirstForward)
 {
     QProcess& first = Launch({"-game=kv5"});

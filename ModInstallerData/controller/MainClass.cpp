@@ -46,7 +46,6 @@ MainClass::MainClass(GameType game, const MainControls& controls, DialogDelegate
         Init(game);
         InitDescriptions();
         ChangeUI(LayoutMode::Main);
-        LoadMultithreadSettings();
         Ui::SetText(Controls.versionText, "v" + Helpers::ProgramVersion);
         Ui::SetModel(Controls.ic, &PackageEntries);
         Ui::SetModel(Controls.internalOptionsList, &OptionRows);
@@ -97,6 +96,7 @@ QCoro::Task<> MainClass::InitWindow(QQuickItem* wikiList)
     // For the credits and the install; the first-run panel has read it already. Each language file is read whole.
     if (Core->LanguageList.empty())
         Core->LanguageList = Languages::GetAllLanguages();
+    LoadMultithreadSettings();
     co_await DetectLaunchLocation();
     EnterCommandLineModes();
     co_await SelectPatchFile(false);

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 
+#include <map>
 #include <mutex>
 
 namespace
@@ -45,17 +46,19 @@ void LoadTables(const std::optional<QString>& wanted, QString& code)
     const QString defaultName = DefaultFileName(languages);
     const auto archive = MainDataFile::Open();
 
+    // Each file is read once: to find the wanted language, and then for its texts and the default's.
+    std::map<QString, LanguageFile> files;
     QString chosenName = defaultName;
     for (const MIXElement* language : languages)
     {
         const QString name = language->RequiredAttribute("file");
-        const LanguageFile offered(*archive, name);
+        const LanguageFile& offered = files.try_emplace(name, *archive, name).first->second;
         offered.CheckName();
         if (offered.ISO() == wanted)
             chosenName = name;
     }
 
-    const LanguageFile chosen(*archive, chosenName);
+    const LanguageFile& chosen = files.at(chosenName);
     if (!chosen.CheckName())
         return;
 
@@ -71,7 +74,7 @@ void LoadTables(const std::optional<QString>& wanted, QString& code)
     if (auto packageTexts = chosen.PackageTexts())
         LanguagePackageTexts::Set(std::move(*packageTexts));
 
-    LanguageFile(*archive, defaultName).ForEachText([&](int id, const QString& text) {
+    files.at(defaultName).ForEachText([&](int id, const QString& text) {
         if (!table.contains(id))
             table.insert(id, text);
     });

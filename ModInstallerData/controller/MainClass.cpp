@@ -132,6 +132,8 @@ void MainClass::EnterCommandLineModes()
 
 QCoro::Task<> MainClass::CloseWindow()
 {
+    // A window that closes before the start has run still keeps what it found.
+    CreateBackup();
     if (SavesOnlyMode)
         co_await SavesSaveSettings();
     else if (!ScriptsOnlyMode)

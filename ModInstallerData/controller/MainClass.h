@@ -319,7 +319,9 @@ private:
 
     // ---- The dated backups and the folder watcher: library/FolderUpkeep.cpp ----
 
-    void CreateBackup() const;
+    /// Once for each start: before anything of its own is saved.
+    void CreateBackup();
+    bool backupCreated = false;
     PackageFolderWatcher& PackageWatcher();
     /// These two enclose a load. Without a package folder the second one ends the process.
     void StopWatchingModifiedFilesDir();

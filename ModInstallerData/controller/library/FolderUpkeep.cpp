@@ -7,9 +7,10 @@
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Processes.h"
 
-void MainClass::CreateBackup() const
+void MainClass::CreateBackup()
 {
-    DatedBackups(ModInstallerDataCore::Helpers::BaseDir() + BackupsFolder).Create(StartStamp);
+    if (!std::exchange(backupCreated, true))
+        DatedBackups(ModInstallerDataCore::Helpers::BaseDir() + BackupsFolder).Create(StartStamp);
 }
 
 PackageFolderWatcher& MainClass::PackageWatcher()

@@ -105,6 +105,20 @@ TEST_P(Appearing, TheWindowDrawsBeforeItMakesThePartsThatWaitForThat)
     EXPECT_TRUE(IsVisible("wikiControls"));
 }
 
+TEST_P(Starting, AWindowClosedBeforeItHasDrawnSavesWithoutStartingAndKeepsTheDatedBackup)
+{
+    Game.Program.Write(SettingsFileName(), SettingsWith("a.k3"));
+    Window = std::make_unique<ModInstallerWindowBase>(Game.Location.Game, Arguments(QStringList()));
+    Drive(*Window);
+    Window->Open();
+    Window->close();
+    Await("the window to close", [this] { return !Window->isVisible(); });
+
+    EXPECT_FALSE(Window->HasStarted());
+    EXPECT_THAT(Game.Program.Log(), HasText("Proper Mod Installer exit."));
+    EXPECT_EQ(Game.Program.Read("Backups/" + Controller().StartStamp + '/' + SettingsFileName()), SettingsWith("a.k3"));
+}
+
 TEST_P(Starting, UnusableFilesAreNamedAndDamagedSettingsStopNothing)
 {
     Add("a.k3", Plain("Alpha").Set("DefaultInclude", "true"));

@@ -31,6 +31,14 @@ void ClearTempDir(const QString& folder)
         Logging::WriteCaught("Error when cleaning TEMP dir!");
     }
 }
+
+/// Within a `catch`.
+[[noreturn]] void EndAfterLaunchFailure()
+{
+    Logging::Write("Serious error during launch. Can't continue.");
+    Logging::Write(ExceptionText());
+    Platform::ExitProcess(0);
+}
 } // namespace
 
 MainClass::MainClass(GameType game, const MainControls& controls, DialogDelegates dialogs, Arguments commandLine)
@@ -53,9 +61,7 @@ MainClass::MainClass(GameType game, const MainControls& controls, DialogDelegate
     }
     catch (const std::exception&)
     {
-        Logging::Write("Serious error during launch. Can't continue.");
-        Logging::Write(ExceptionText());
-        Platform::ExitProcess(0);
+        EndAfterLaunchFailure();
     }
 }
 
@@ -91,12 +97,20 @@ void MainClass::Init(GameType game)
 
 QCoro::Task<> MainClass::InitWindow(QQuickItem* wikiList)
 {
-    // Before anything that could change a setting; the window does not wait for it to appear.
-    CreateBackup();
-    // For the credits and the install; the first-run panel has read it already. Each language file is read whole.
-    if (Core->LanguageList.empty())
-        Core->LanguageList = Languages::GetAllLanguages();
-    LoadMultithreadSettings();
+    // The rest of the launch, which the window does not wait for to appear. It fails as the constructor does.
+    try
+    {
+        // Before anything that could change a setting.
+        CreateBackup();
+        // For the credits and the install; the first-run panel has read it already. Each file is read whole.
+        if (Core->LanguageList.empty())
+            Core->LanguageList = Languages::GetAllLanguages();
+        LoadMultithreadSettings();
+    }
+    catch (const std::exception&)
+    {
+        EndAfterLaunchFailure();
+    }
     co_await DetectLaunchLocation();
     EnterCommandLineModes();
     co_await SelectPatchFile(false);
@@ -132,8 +146,8 @@ void MainClass::EnterCommandLineModes()
 
 QCoro::Task<> MainClass::CloseWindow()
 {
-    // A window that closes before the start has run still keeps what it found.
-    CreateBackup();
+    // A window that closes before the start has run still keeps what it found, but saves without it if need be.
+    Logging::Attempt("Can't make the dated backup.", [this] { CreateBackup(); });
     if (SavesOnlyMode)
         co_await SavesSaveSettings();
     else if (!ScriptsOnlyMode)

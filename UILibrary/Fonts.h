@@ -2,6 +2,7 @@
 
 namespace Ui
 {
-/// Adds the fonts of Assets/Fonts.txt to the application, each under the family name that the table gives it.
+/// Adds the built-in fonts to the application: those of Assets/Fonts.txt, which the build has given the family names
+/// that the table names.
 void RegisterFonts();
 } // namespace Ui

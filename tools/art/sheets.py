@@ -4,7 +4,9 @@ import os
 import runpy
 import struct
 import subprocess
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
@@ -25,14 +27,19 @@ def render(pictures, folder, rsvg="rsvg-convert"):
             job.result()
 
 
+# Written beside the drawing that a picture was made from; a picture made in another way than the present one is made
+# again.
+ENCODING = "<!-- PNG rows unfiltered -->\n"
+
+
 def _render_one(svg, target, rsvg):
     finished = target.with_name(target.name + ".svg")
-    if target.exists() and finished.exists() and finished.read_text("utf-8") == svg:
+    if target.exists() and finished.exists() and finished.read_text("utf-8") == ENCODING + svg:
         return
     target.parent.mkdir(parents=True, exist_ok=True)
     finished.unlink(missing_ok=True)
     draft = target.with_name(target.name + ".draft.svg")
-    draft.write_text(svg, "utf-8")
+    draft.write_text(ENCODING + svg, "utf-8")
     convert = {".png": _png, ".jpg": _jpeg, ".ico": _icon}[target.suffix]
     target.write_bytes(convert([rsvg, draft]))
     # Only now, so that an interrupted build does not take a half-made picture for a finished one.
@@ -43,12 +50,23 @@ def _output(command, data=b""):
     return subprocess.run(command, input=data, stdout=subprocess.PIPE, check=True, env={**os.environ, **RENDERER_SETTINGS}).stdout
 
 
-def _png(renderer):
+def _drawn(renderer):
     return _output(renderer)
 
 
+def _png(renderer):
+    """Rows without filters: these drawings compress as well without them, and a window that starts decodes its large
+    pictures in half the time. Exact, and 8 bits per channel as the renderer writes them."""
+    drawn = _drawn(renderer)
+    with tempfile.TemporaryDirectory() as folder:
+        alpha = Path(folder) / "alpha.pgm"
+        alpha.write_bytes(_output(["pngtopnm", "-alpha"], drawn))
+        return _output(["pnmtopng", "-force", "-nofilter", "-compression=9", f"-alpha={alpha}"],
+                       _output(["pngtopnm"], drawn))
+
+
 def _jpeg(renderer):
-    return _output(["pnmtojpeg", "-quality=90", "-optimize"], _output(["pngtopnm"], _png(renderer)))
+    return _output(["pnmtojpeg", "-quality=90", "-optimize"], _output(["pngtopnm"], _drawn(renderer)))
 
 
 def _icon(renderer):

@@ -21,7 +21,7 @@ QList<qreal> ToNumbers(const QVariantList& values)
 }
 } // namespace
 
-void Ui::Initialize()
+void Ui::PrepareEngines()
 {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -34,6 +34,12 @@ void Ui::Initialize()
         // A margin arrives as a list of variants from Place.at and from Keyframes.
         QMetaType::registerConverter<QVariantList, QList<qreal>>(ToNumbers);
         Images::LoadReadersAhead();
-        RegisterFonts();
     });
+}
+
+void Ui::Initialize()
+{
+    PrepareEngines();
+    static std::once_flag once;
+    std::call_once(once, RegisterFonts);
 }

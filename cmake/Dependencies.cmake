@@ -1,5 +1,5 @@
 # Every library comes from the Debian packages named in scripts/packages.txt.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Test Widgets)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Network Qml Quick Test Widgets)
 find_package(QCoro6 REQUIRED COMPONENTS Core)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)

@@ -21,7 +21,7 @@ GameType EditionOf(const QQuickItem* button)
 } // namespace
 
 StartupWnd::StartupWnd(const Arguments& arguments, std::function<void(GameType)> openEdition)
-    : LayoutWindow(QUrl("qrc:/Startup/StartupWnd.qml")), openEdition(std::move(openEdition))
+    : LayoutWindow(Layout()), openEdition(std::move(openEdition))
 {
     SetUpFrame();
     if (arguments["exception"])

@@ -15,6 +15,8 @@ public:
     StartupWnd(const Arguments& arguments, std::function<void(GameType)> openEdition);
     ~StartupWnd() override;
 
+    static QUrl Layout() { return QUrl("qrc:/Startup/StartupWnd.qml"); }
+
 private:
     void SetUpFrame();
 

@@ -4,15 +4,20 @@
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/formats/StringExtensions.h"
+#include "ModInstallerDataCore/game/Edition.h"
 #include "UILibrary/Library.h"
 #include "VeldraModInstaller/Startup/StartupWnd.h"
 #include "VeldraModInstaller/app/CrashPath.h"
 #include "VeldraModInstaller/app/SelectMI.h"
+#include "VeldraModInstaller/window/EditionWindow.h"
 
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QThread>
 #include <QUrl>
+
+#include <thread>
 
 namespace
 {
@@ -34,6 +39,24 @@ void OpenAddress(const QString& address)
     QDesktopServices::openUrl(QUrl(address));
 }
 
+/// The desktop's accessibility bridge connects to the session bus when the first window lays out its items, and the UI
+/// thread waits for that; where there is no bus, the library even tries to start one. Connecting beforehand, beside the
+/// rest of the start, takes that wait away.
+void ConnectSessionBusAhead()
+{
+    std::thread([] { QDBusConnection::sessionBus(); }).detach();
+}
+
+/// The layout of the window that the command line opens first; none when it names no edition that there is.
+std::optional<QUrl> FirstLayout(const Arguments& commandLine)
+{
+    const std::optional<QString> game = commandLine["game"];
+    if (!game)
+        return StartupWnd::Layout();
+    const Edition* edition = Edition::Find(StringExtensions::GameTypeFromString(*game));
+    return edition ? std::optional(EditionWindow::Of(edition->Game).Layout()) : std::nullopt;
+}
+
 void LogBanner()
 {
     const QString rule(65, u'*');
@@ -49,6 +72,10 @@ void LogBanner()
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     SetDesktopHooks({.ShowError = ShowError, .OpenAddress = OpenAddress});
+    ConnectSessionBusAhead();
+    // The first window's layout loads on the engine's thread while the fonts are registered and the window is made.
+    if (const std::optional<QUrl> layout = FirstLayout(Arguments(arguments())))
+        LayoutWindow::LoadAhead(*layout);
     Ui::Initialize();
 }
 

@@ -5,6 +5,8 @@
 #include "UILibrary/items/Later.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQmlError>
 #include <QScreen>
 #include <QTimer>
@@ -23,6 +25,25 @@ QQuickItem* FindItem(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
+/// The layout that loads ahead of its window, on an engine of its own. The engine keeps what it has loaded, so the
+/// component that started the loading may go once a window takes the engine.
+struct LoadingAhead
+{
+    QUrl layout;
+    QPointer<QQmlEngine> engine;
+    QPointer<QQmlComponent> component;
+} loadingAhead;
+
+/// The engine that is loading the layout ahead, if there is one; otherwise a new one.
+QQmlEngine* EngineFor(const QUrl& layout)
+{
+    Ui::Initialize();
+    if (!loadingAhead.engine || loadingAhead.layout != layout)
+        return new QQmlEngine;
+    delete loadingAhead.component;
+    return std::exchange(loadingAhead.engine, nullptr);
+}
+
 Qt::CursorShape ResizeCursor(Qt::Edges edges)
 {
     if (edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge))
@@ -33,9 +54,10 @@ Qt::CursorShape ResizeCursor(Qt::Edges edges)
 }
 } // namespace
 
-LayoutWindow::LayoutWindow(const QUrl& layout)
+LayoutWindow::LayoutWindow(const QUrl& layout) : QQuickView(EngineFor(layout), nullptr)
 {
-    Ui::Initialize();
+    // As the engine that the view makes for itself would be.
+    engine()->setParent(this);
     setFlag(Qt::FramelessWindowHint);
     setColor(Qt::black);
     setResizeMode(SizeRootObjectToView);
@@ -46,6 +68,17 @@ LayoutWindow::LayoutWindow(const QUrl& layout)
     QQuickItem* dragArea = OptionalSlot("windowDragArea");
     On(dragArea, "dragStarted", [this] { startSystemMove(); });
     On(dragArea, "doubleClicked", [this] { ToggleMaximised(); });
+}
+
+void LayoutWindow::LoadAhead(const QUrl& layout)
+{
+    Ui::PrepareEngines();
+    delete loadingAhead.engine;
+    // The application owns it until a window takes it.
+    auto* engine = new QQmlEngine(QCoreApplication::instance());
+    loadingAhead = {.layout = layout,
+                    .engine = engine,
+                    .component = new QQmlComponent(engine, layout, QQmlComponent::Asynchronous, engine)};
 }
 
 QQuickItem* LayoutWindow::Slot(const QString& name) const

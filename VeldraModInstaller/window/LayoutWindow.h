@@ -17,6 +17,10 @@ public:
     /// Throws when the layout does not load.
     explicit LayoutWindow(const QUrl& layout);
 
+    /// Starts loading the layout's types on the engine's own thread, so that the window that shows it, made soon
+    /// after, finds them loaded or nearly so. That window takes over the engine.
+    static void LoadAhead(const QUrl& layout);
+
     /// The control with this `objectName`. Throws when the layout has none.
     QQuickItem* Slot(const QString& name) const;
     /// Null when the layout has none. Looking for a control that is not there makes the parts that wait for `Later`.

@@ -5,7 +5,9 @@
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "UILibrary/Controls.h"
 #include "VeldraModInstaller/Startup/StartupWnd.h"
+#include "VeldraModInstaller/window/EditionWindow.h"
 #include "tests/support/Installation.h"
+#include "tests/support/Printers.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/peers/FtpServer.h"
 #include "tests/support/peers/UpdateServer.h"
@@ -13,6 +15,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -77,6 +80,26 @@ protected:
     std::vector<GameType> opened;
     std::unique_ptr<StartupWnd> window;
 };
+
+TEST_F(StartupWindow, TakesTheEngineThatLoadedItsLayoutAheadAndEndsItWithItself)
+{
+    const auto waiting = [] { return qApp->findChildren<QQmlEngine*>(Qt::FindDirectChildrenOnly); };
+    LayoutWindow::LoadAhead(EditionWindow::Of(GameType::KV5).Layout());
+    Open();
+    // Another layout's engine waits for its own window.
+    ASSERT_EQ(waiting().size(), 1);
+    EXPECT_NE(window->engine(), waiting().front());
+
+    LayoutWindow::LoadAhead(StartupWnd::Layout());
+    ASSERT_EQ(waiting().size(), 1);
+    const QPointer<QQmlEngine> ahead = waiting().front();
+    Open();
+    EXPECT_EQ(window->engine(), ahead);
+    EXPECT_TRUE(waiting().isEmpty());
+    EXPECT_THAT(TextOf("verTxt"), HasText(Helpers::ProgramVersion));
+    window.reset();
+    EXPECT_TRUE(ahead.isNull());
+}
 
 TEST_F(StartupWindow, ATileOpensItsEditionOnceAndTheWindowCloses)
 {

@@ -45,9 +45,7 @@ MainClass::MainClass(GameType game, const MainControls& controls, DialogDelegate
     : Controls(controls), CommandLine(std::move(commandLine)), Dialogs(std::move(dialogs)),
       settingsWriter(std::make_unique<SettingsWriter>())
 {
-    // The first look for the running game reads every process's name, so it goes on beside the rest of the start.
-    std::future<bool> gameRunning =
-        std::async(std::launch::async, Platform::IsProcessRunning, Edition::Of(game).GameExe);
+    firstGameLook = std::async(std::launch::async, Platform::IsProcessRunning, Edition::Of(game).GameExe);
     try
     {
         ScaleWindow();
@@ -57,7 +55,6 @@ MainClass::MainClass(GameType game, const MainControls& controls, DialogDelegate
         Ui::SetText(Controls.versionText, "v" + Helpers::ProgramVersion);
         Ui::SetModel(Controls.ic, &PackageEntries);
         Ui::SetModel(Controls.internalOptionsList, &OptionRows);
-        StartGamePoll(gameRunning.get());
     }
     catch (const std::exception&)
     {

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -487,6 +488,9 @@ public:
     QCoro::Task<> RunTheGame();
     /// Looks whether the game runs, and enables the buttons accordingly.
     QCoro::Task<> GameRunsTimer_Tick();
+    /// Takes the first look for the running game, which began with the constructor, and looks again from time to time.
+    /// Call it before the window first shows, so that its buttons are right from the first frame.
+    void StartGamePoll();
 
     std::atomic<bool> GameRunning = false;
 
@@ -505,9 +509,9 @@ private:
     QCoro::Task<bool> PickGame();
     /// The write test, then the verification, unless the path has failed that already.
     QCoro::Task<GameCheck> CheckGame(bool verify = true);
-    /// `running` is the first look, which the buttons show from the window's first frame.
-    void StartGamePoll(bool running);
     void SetGameRunning(bool running);
 
+    /// It reads every process's name, so it goes on beside the rest of the start.
+    std::future<bool> firstGameLook;
     QTimer gamePollTimer;
 };

@@ -90,6 +90,7 @@ void ModInstallerWindowBase::Open()
     const bool firstRun = mainClass->PrepareFirstRunWindow([this] { return FirstRunPanelControls(); });
     if (!firstRun)
         PostInit();
+    mainClass->StartGamePoll();
     show();
     // What the window first shows does not wait for the checks and the loading, whose dialog fades in anyway.
     AfterFirstFrame([this, firstRun] {

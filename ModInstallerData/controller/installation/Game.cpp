@@ -156,9 +156,9 @@ QCoro::Task<> MainClass::RunTheGame()
     co_await HideDialog();
 }
 
-void MainClass::StartGamePoll(bool running)
+void MainClass::StartGamePoll()
 {
-    SetGameRunning(running);
+    SetGameRunning(firstGameLook.get());
     connect(&gamePollTimer, &QTimer::timeout, this, [this] { StartHandler(GameRunsTimer_Tick()); });
     gamePollTimer.start(GamePollPeriod);
 }

@@ -5,11 +5,16 @@
 #include "tests/support/ObeyPermissions.h"
 #include "tests/window/mainroad/MainRoadTest.h"
 
+#include <QProcess>
+
+#include <csignal>
+
 namespace
 {
 using FirstRun = MainRoadTest;
 using Starting = MainRoadTest;
 using Appearing = MainRoadTest;
+using RunningGame = MainRoadTest;
 
 QByteArray SettingsWith(const QByteArray& fileName)
 {
@@ -103,6 +108,32 @@ TEST_P(Appearing, TheWindowDrawsBeforeItMakesThePartsThatWaitForThat)
         Click("expandButton");
     Click("wikiButton");
     EXPECT_TRUE(IsVisible("wikiControls"));
+}
+
+TEST_P(RunningGame, LocksTheButtonsFromTheWindowsFirstFrame)
+{
+    Game.Program.Write(SettingsFileName(), SettingsWith("a.k3"));
+    // Any program under the game's name is taken for the game.
+    const QString game = Game.Games.Path(Edition::Of(GetParam()).GameExe);
+    ASSERT_TRUE(QFile::copy("/bin/sleep", game));
+    QProcess running;
+    running.start(game, {"60"});
+    ASSERT_TRUE(running.waitForStarted());
+
+    std::optional<bool> freeAtFirstFrame;
+    Open({}, [this, &freeAtFirstFrame, &running] {
+        QObject::connect(
+            Window.get(), &QQuickWindow::frameSwapped, Window.get(),
+            [this, &freeAtFirstFrame, gamePid = running.processId()] {
+                freeAtFirstFrame = Item("button_pack")->isEnabled();
+                // At once: windows of other tests that start meanwhile would take it for their game.
+                ::kill(static_cast<pid_t>(gamePid), SIGKILL);
+            },
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    });
+    AwaitIdle();
+    EXPECT_EQ(freeAtFirstFrame, false);
+    running.waitForFinished();
 }
 
 TEST_P(Starting, AWindowClosedBeforeItHasDrawnSavesWithoutStartingAndKeepsTheDatedBackup)
@@ -265,4 +296,5 @@ TEST_P(Starting, BothModesTogetherTouchNeitherTheGameNorTheSelection)
 
 FOR_EDITIONS(Starting, GameType::KV5);
 FOR_EVERY_EDITION(Appearing);
+FOR_EDITIONS(RunningGame, GameType::KV3);
 } // namespace

@@ -31,8 +31,9 @@ QImageReader Reader(const QUrl& url)
 
 QImage Decoded(const QUrl& url)
 {
-    const QImage image = Reader(url).read();
-    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
+    QImage image = Reader(url).read();
+    // In place, without a second buffer of the picture's size.
+    return image.hasAlphaChannel() ? std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
 }
 
 /// Built-in pictures at their own size, and at each size that they were drawn at. Guarded by cacheMutex.

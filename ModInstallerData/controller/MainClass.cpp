@@ -54,7 +54,6 @@ MainClass::MainClass(GameType game, const MainControls& controls, DialogDelegate
         ChangeUI(LayoutMode::Main);
         Ui::SetText(Controls.versionText, "v" + Helpers::ProgramVersion);
         Ui::SetModel(Controls.ic, &PackageEntries);
-        Ui::SetModel(Controls.internalOptionsList, &OptionRows);
     }
     catch (const std::exception&)
     {

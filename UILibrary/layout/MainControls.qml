@@ -16,7 +16,7 @@ Panel {
 
     CenterLine {}
     SectionHeader { objectName: "packageOptionHeader"; text: "Package options"; Place.at: Places.packageOptionHeader }
-    PackageOptions {}
+    Later { source: "PackageOptions.qml" }
     ButtonList { objectName: "ic"; doubleClicks: true; Place.at: Places.packageList }
 
     Panel {

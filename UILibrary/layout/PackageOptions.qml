@@ -5,6 +5,8 @@ import UILibrary
 Panel {
     objectName: "packageOptionScrollView"
     Place.at: Places.packageOptionScrollView
+    // Until a package with options is chosen.
+    Place.shown: false
 
     ScrollList {
         id: list

@@ -110,6 +110,8 @@ TEST_F(KV5Layout, AnOptionsArrowsNameItsRow)
     PackageOptionUI options;
     options.SetRows({{"Fog", "Thin", 2, 0}, {"Rain", "Heavy", 3, 2}});
     Ui::SetModel(Find("internalOptionsList"), &options);
+    // As the window shows them for a package that has options.
+    Ui::SetShown(Find("packageOptionScrollView"), true);
     Draw();
     QSignalSpy previous(Find("internalOptionsList"), SIGNAL(previousClicked(int)));
     QSignalSpy next(Find("internalOptionsList"), SIGNAL(nextClicked(int)));

@@ -172,6 +172,8 @@ QCoro::Task<> MainClass::GameRunsTimer_Tick()
 void MainClass::TakeControls(const MainControls& controls)
 {
     Controls = controls;
+    // The options are a part that the window makes only after its first frame.
+    Ui::SetModel(Controls.internalOptionsList, &OptionRows);
     SetGameRunning(GameRunning);
 }
 

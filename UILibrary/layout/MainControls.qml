@@ -18,20 +18,5 @@ Panel {
     SectionHeader { objectName: "packageOptionHeader"; text: "Package options"; Place.at: Places.packageOptionHeader }
     Later { source: "PackageOptions.qml" }
     ButtonList { objectName: "ic"; doubleClicks: true; Place.at: Places.packageList }
-
-    Panel {
-        objectName: "noPkgsText"
-        Place.at: Places.packageList
-        Place.shown: false
-
-        Button {
-            id: link
-            objectName: "noPkgsTextC1"
-            Place.margin: [20, 100, 20, 0]
-            Place.vertical: Place.Top
-
-            NoPkgs { text: link.text }
-        }
-        NoPkgs { objectName: "noPkgsTextC2"; Place.margin: [20, 250, 20, 0] }
-    }
+    Later { source: "NoPackages.qml" }
 }

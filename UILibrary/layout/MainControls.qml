@@ -15,7 +15,7 @@ Panel {
     Later { source: "InstalledPackagesBar.qml" }
 
     CenterLine {}
-    SectionHeader { objectName: "packageOptionHeader"; text: "Package options"; Place.at: Places.packageOptionHeader }
+    Later { source: "OptionsHeader.qml" }
     Later { source: "PackageOptions.qml" }
     ButtonList { objectName: "ic"; doubleClicks: true; Place.at: Places.packageList }
     Later { source: "NoPackages.qml" }

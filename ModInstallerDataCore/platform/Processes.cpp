@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QProcess>
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -68,12 +66,6 @@ QString ExecutablePath()
     // Kept from the first call: the link changes when an update moves the running file.
     static const QString path = QFile::symLinkTarget("/proc/self/exe");
     return path;
-}
-
-void GrowHeapInLargeSteps()
-{
-    constexpr int Step = 4 << 20;
-    mallopt(M_TOP_PAD, Step);
 }
 
 void ExitProcess(int exitCode)

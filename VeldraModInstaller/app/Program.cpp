@@ -7,7 +7,6 @@
 
 void Program::Main(int argc, char** argv)
 {
-    Platform::GrowHeapInLargeSteps();
     Platform::ReadFontConfigurationAhead();
     App app(argc, argv);
     ModInstallerDataCore::Helpers::VerifyStruct(false);

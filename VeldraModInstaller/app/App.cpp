@@ -41,7 +41,8 @@ void OpenAddress(const QString& address)
 
 /// The desktop's accessibility bridge connects to the session bus when the first window lays out its items, and the UI
 /// thread waits for that; where there is no bus, the library even tries to start one. Connecting beforehand, beside the
-/// rest of the start, takes that wait away.
+/// rest of the start, takes that wait away. A connection made off the UI thread delivers messages at once instead of
+/// from the event loop's start, which matters to none that the program receives.
 void ConnectSessionBusAhead()
 {
     std::thread([] { QDBusConnection::sessionBus(); }).detach();
@@ -72,11 +73,12 @@ void LogBanner()
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     SetDesktopHooks({.ShowError = ShowError, .OpenAddress = OpenAddress});
-    ConnectSessionBusAhead();
     // The first window's layout loads on the engine's thread while the fonts are registered and the window is made.
     if (const std::optional<QUrl> layout = FirstLayout(Arguments(arguments())))
         LayoutWindow::LoadAhead(*layout);
     Ui::Initialize();
+    // Only now: the bus library reads the environment, which the preparation of the engines writes to.
+    ConnectSessionBusAhead();
 }
 
 App::~App() = default;

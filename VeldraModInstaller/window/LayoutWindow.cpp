@@ -25,8 +25,7 @@ QQuickItem* FindItem(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
-/// The layout that loads ahead of its window, on an engine of its own. The engine keeps what it has loaded, so the
-/// component that started the loading may go once a window takes the engine.
+/// The layout that loads ahead of its window, on an engine of its own, and the component that started the loading.
 struct LoadingAhead
 {
     QUrl layout;
@@ -40,7 +39,6 @@ QQmlEngine* EngineFor(const QUrl& layout)
     Ui::Initialize();
     if (!loadingAhead.engine || loadingAhead.layout != layout)
         return new QQmlEngine;
-    delete loadingAhead.component;
     return std::exchange(loadingAhead.engine, nullptr);
 }
 
@@ -62,6 +60,9 @@ LayoutWindow::LayoutWindow(const QUrl& layout) : QQuickView(EngineFor(layout), n
     setColor(Qt::black);
     setResizeMode(SizeRootObjectToView);
     setSource(layout);
+    // It kept the loading's result until the window had it.
+    if (loadingAhead.component && loadingAhead.component->engine() == engine())
+        delete loadingAhead.component;
     if (!rootObject())
         throw ::Error(QString("Cannot load %1: %2").arg(layout.toString(), errors().value(0).toString()));
 

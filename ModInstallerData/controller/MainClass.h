@@ -489,7 +489,7 @@ public:
     /// Looks whether the game runs, and enables the buttons accordingly.
     QCoro::Task<> GameRunsTimer_Tick();
     /// Takes the first look for the running game, which began with the constructor, and looks again from time to time.
-    /// Call it before the window first shows, so that its buttons are right from the first frame.
+    /// Call it once, before the window first shows, so that its buttons are right from the first frame.
     void StartGamePoll();
 
     std::atomic<bool> GameRunning = false;

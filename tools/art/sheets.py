@@ -55,8 +55,8 @@ def _drawn(renderer):
 
 
 def _png(renderer):
-    """Rows without filters: these drawings compress as well without them, and a window that starts decodes its large
-    pictures in half the time. Exact, and 8 bits per channel as the renderer writes them."""
+    """Rows without filters: these drawings take about as much room without them in all, and a window that starts
+    decodes its large pictures in half the time. Exact, and 8 bits per channel as the renderer writes them."""
     drawn = _drawn(renderer)
     with tempfile.TemporaryDirectory() as folder:
         alpha = Path(folder) / "alpha.pgm"

@@ -110,7 +110,7 @@ TEST_P(Appearing, TheWindowDrawsBeforeItMakesThePartsThatWaitForThat)
     EXPECT_TRUE(IsVisible("wikiControls"));
 }
 
-TEST_P(RunningGame, LocksTheButtonsFromTheWindowsFirstFrame)
+TEST_P(RunningGame, AGameRunningAloneLocksTheButtonsFromTheWindowsFirstFrame)
 {
     Game.Program.Write(SettingsFileName(), SettingsWith("a.k3"));
     // Any program under the game's name is taken for the game.
@@ -126,7 +126,7 @@ TEST_P(RunningGame, LocksTheButtonsFromTheWindowsFirstFrame)
             Window.get(), &QQuickWindow::frameSwapped, Window.get(),
             [this, &freeAtFirstFrame, gamePid = running.processId()] {
                 freeAtFirstFrame = Item("button_pack")->isEnabled();
-                // At once: windows of other tests that start meanwhile would take it for their game.
+                // At once; while it runs, the window of any other test of this edition would take it for its game.
                 ::kill(static_cast<pid_t>(gamePid), SIGKILL);
             },
             static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));

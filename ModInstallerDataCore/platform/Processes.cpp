@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QProcess>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -66,6 +68,17 @@ QString ExecutablePath()
     // Kept from the first call: the link changes when an update moves the running file.
     static const QString path = QFile::symLinkTarget("/proc/self/exe");
     return path;
+}
+
+void GrowHeapInLargeSteps()
+{
+    constexpr int Step = 4 << 20;
+    mallopt(M_TOP_PAD, Step);
+    // Setting the step fixes the size from which a block is mapped on its own, which the allocator otherwise raises to
+    // the largest one freed so far, and the free memory that it keeps. These are where a start's pictures bring it.
+    constexpr int MappedFrom = 8 << 20;
+    mallopt(M_MMAP_THRESHOLD, MappedFrom);
+    mallopt(M_TRIM_THRESHOLD, 2 * MappedFrom);
 }
 
 void ExitProcess(int exitCode)

@@ -12,6 +12,10 @@ void StartProcess(const QString& executable, const QStringList& arguments, const
 
 QString ExecutablePath();
 
+/// Has the heap grow by several MiB at a time. A window's start allocates in thousands of small steps, and each growth
+/// is a system call that holds up the threads that load the layout and decode the pictures. Call it first thing.
+void GrowHeapInLargeSteps();
+
 /// Ends the process at once: no destructor runs and no other thread is waited for.
 [[noreturn]] void ExitProcess(int exitCode);
 } // namespace Platform

@@ -7,6 +7,7 @@
 
 void Program::Main(int argc, char** argv)
 {
+    Platform::GrowHeapInLargeSteps();
     Platform::ReadFontConfigurationAhead();
     App app(argc, argv);
     ModInstallerDataCore::Helpers::VerifyStruct(false);

@@ -21,13 +21,14 @@ EditionDriver::~EditionDriver()
     MainClass::TimeSource = {};
 }
 
-void EditionDriver::Open(const QStringList& arguments, const std::function<void()>& beforeOpen)
+void EditionDriver::Open(const QStringList& arguments, const std::function<void()>& atFirstFrame)
 {
     Window.reset();
     Window = std::make_unique<ModInstallerWindowBase>(Game.Location.Game, Arguments(arguments));
     Drive(*Window);
-    if (beforeOpen)
-        beforeOpen();
+    if (atFirstFrame)
+        QObject::connect(Window.get(), &QQuickWindow::frameSwapped, Window.get(), atFirstFrame,
+                         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     Window->Open();
     Window->requestActivate();
     Await("the window", [this] { return Window->isExposed() && Window->isActive(); });

@@ -18,8 +18,8 @@ public:
     ~EditionDriver() override;
 
     /// Opens a window, as a new process would; an open one is dropped without saving.
-    /// `beforeOpen` sees the window after it has been made and before it opens.
-    void Open(const QStringList& arguments = {}, const std::function<void()>& beforeOpen = {});
+    /// `atFirstFrame` runs as the window reports its first frame, before the window itself goes on from there.
+    void Open(const QStringList& arguments = {}, const std::function<void()>& atFirstFrame = {});
     /// `Open`, then through the first-run panel if there is one, until the window waits for the user.
     void Start(const QStringList& arguments = {});
     /// Asks the window to close, and waits until it has saved and gone.

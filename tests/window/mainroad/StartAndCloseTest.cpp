@@ -94,12 +94,7 @@ TEST_P(Appearing, TheWindowDrawsBeforeItMakesThePartsThatWaitForThat)
 {
     Game.Program.Write(SettingsFileName(), SettingsWith("a.k3"));
     std::optional<bool> madeAtFirstFrame;
-    Open({}, [this, &madeAtFirstFrame] {
-        QObject::connect(
-            Window.get(), &QQuickWindow::frameSwapped, Window.get(),
-            [this, &madeAtFirstFrame] { madeAtFirstFrame = Window->LaterPartsMade(); },
-            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
-    });
+    Open({}, [this, &madeAtFirstFrame] { madeAtFirstFrame = Window->LaterPartsMade(); });
     AwaitIdle();
     // A part that a lookup before the first frame made would have cost the window's appearance its making.
     EXPECT_EQ(madeAtFirstFrame, false);
@@ -121,15 +116,10 @@ TEST_P(RunningGame, AGameRunningAloneLocksTheButtonsFromTheWindowsFirstFrame)
     ASSERT_TRUE(running.waitForStarted());
 
     std::optional<bool> freeAtFirstFrame;
-    Open({}, [this, &freeAtFirstFrame, &running] {
-        QObject::connect(
-            Window.get(), &QQuickWindow::frameSwapped, Window.get(),
-            [this, &freeAtFirstFrame, gamePid = running.processId()] {
-                freeAtFirstFrame = Item("button_pack")->isEnabled();
-                // At once; while it runs, the window of any other test of this edition would take it for its game.
-                ::kill(static_cast<pid_t>(gamePid), SIGKILL);
-            },
-            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    Open({}, [this, &freeAtFirstFrame, gamePid = running.processId()] {
+        freeAtFirstFrame = Item("button_pack")->isEnabled();
+        // At once; while it runs, the window of any other test of this edition would take it for its game.
+        ::kill(static_cast<pid_t>(gamePid), SIGKILL);
     });
     AwaitIdle();
     EXPECT_EQ(freeAtFirstFrame, false);

@@ -13,7 +13,9 @@ void StartProcess(const QString& executable, const QStringList& arguments, const
 QString ExecutablePath();
 
 /// Has the heap grow by several MiB at a time. A window's start allocates in thousands of small steps, and each growth
-/// is a system call that holds up the threads that load the layout and decode the pictures. Call it first thing.
+/// is a system call that holds up the threads that load the layout and decode the pictures. It also fixes the size from
+/// which a block is mapped on its own, and the free memory kept, which the allocator would otherwise adjust as it goes.
+/// Call it first thing.
 void GrowHeapInLargeSteps();
 
 /// Ends the process at once: no destructor runs and no other thread is waited for.

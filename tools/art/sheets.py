@@ -50,14 +50,10 @@ def _output(command, data=b""):
     return subprocess.run(command, input=data, stdout=subprocess.PIPE, check=True, env={**os.environ, **RENDERER_SETTINGS}).stdout
 
 
-def _drawn(renderer):
-    return _output(renderer)
-
-
 def _png(renderer):
     """Rows without filters: these drawings take about as much room without them in all, and a window that starts
     decodes its large pictures in half the time. Exact, and 8 bits per channel as the renderer writes them."""
-    drawn = _drawn(renderer)
+    drawn = _output(renderer)
     with tempfile.TemporaryDirectory() as folder:
         alpha = Path(folder) / "alpha.pgm"
         alpha.write_bytes(_output(["pngtopnm", "-alpha"], drawn))
@@ -66,7 +62,7 @@ def _png(renderer):
 
 
 def _jpeg(renderer):
-    return _output(["pnmtojpeg", "-quality=90", "-optimize"], _output(["pngtopnm"], _drawn(renderer)))
+    return _output(["pnmtojpeg", "-quality=90", "-optimize"], _output(["pngtopnm"], _output(renderer)))
 
 
 def _icon(renderer):

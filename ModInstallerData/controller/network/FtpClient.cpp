@@ -127,6 +127,12 @@ void FtpClient::Upload(const QString& file, QIODevice& source)
     session->Set(CURLOPT_READFUNCTION, OnRead);
     session->Set(CURLOPT_READDATA, &source);
     session->Set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(source.size()));
+    // Under TLS 1.3 a data connection resumes the session of a ticket, which the server takes only once, and sends new
+    // tickets that libcurl reads only when it reads from that connection: an upload spends the only ticket there is.
+    // Logging in anew brings fresh ones, at the cost of one login per file sent; listings and downloads keep the
+    // connection. A retry after the server's refusal would leave it to each server how it refuses.
+    if (needsNewestTls)
+        session->Set(CURLOPT_FORBID_REUSE, 1L);
     session->Perform({});
 }
 
@@ -144,8 +150,8 @@ void FtpClient::DeleteFile(const QString& file)
 
 void FtpClient::LogIn()
 {
-    // Servers want every data connection to resume the login's TLS session. Under TLS 1.3 that uses up a ticket, and
-    // an upload reads no new one, so the third file would be refused: 1.3 is only for a server that insists on it.
+    // Servers want every data connection to resume the login's TLS session, which under TLS 1.3 costs a login per
+    // upload (see `Upload`): 1.3 is only for a server that insists on it.
     try
     {
         Send({});

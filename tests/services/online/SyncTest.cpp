@@ -35,7 +35,7 @@ QMap<QString, QString> TopFiles(const QString& folder)
 class Sync : public testing::Test
 {
 protected:
-    Sync()
+    explicit Sync(FtpServer::Program program = FtpServer::Program::Vsftpd) : server(program)
     {
         for (const TestFolder* program : {&home, &laptop})
             WriteInstallation(*program, {{"SyncPassphrase", Passphrase.toHex()}});
@@ -86,6 +86,18 @@ protected:
     QString done;
     QString failed;
 };
+
+/// The same against each server.
+class SyncWithEither : public testing::WithParamInterface<FtpServer::Program>, public Sync
+{
+protected:
+    SyncWithEither() : Sync(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, SyncWithEither, testing::Values(FtpServer::Program::Vsftpd, FtpServer::Program::Proftpd),
+                         [](const auto& info) {
+                             return info.param == FtpServer::Program::Vsftpd ? "Vsftpd" : "ProftpdWithTls13Only";
+                         });
 } // namespace
 
 TEST(SyncCipher, ReadsAValueThatWasWorkedOutWithOpenssl)
@@ -111,7 +123,7 @@ TEST(SyncCipher, ReadsAValueThatWasWorkedOutWithOpenssl)
     EXPECT_EQ(SyncCipher::Decrypt(written, Passphrase), value);
 }
 
-TEST_F(Sync, OnlyALoginThatWorksIsStoredAndNobodyCanReadIt)
+TEST_P(SyncWithEither, OnlyALoginThatWorksIsStoredAndNobodyCanReadIt)
 {
     EXPECT_EQ(LogIn(home, "not the secret"), failed);
     EXPECT_THAT(home.Log(), HasText("Can't authenticate to FTP."));
@@ -138,7 +150,7 @@ TEST_F(Sync, AServerWithoutTlsOrTrustGetsNoLogin)
     EXPECT_THAT(server.Commands(), testing::Not(testing::AnyOf(HasText("USER"), HasText("PASS"))));
 }
 
-TEST_F(Sync, ChangedAddedAndDeletedFilesReachTheOtherInstallation)
+TEST_P(SyncWithEither, ChangedAddedAndDeletedFilesReachTheOtherInstallation)
 {
     EXPECT_EQ(Run(laptop, Download), "");
 

@@ -2,15 +2,19 @@
 
 #include "tests/support/peers/Certificate.h"
 
+#include "ModInstallerDataCore/platform/Error.h"
+
 #include <QProcess>
 
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace
 {
-constexpr auto Configuration = R"(listen=NO
+constexpr auto VsftpdConfiguration = R"(listen=NO
 run_as_launching_user=YES
 seccomp_sandbox=NO
 anonymous_enable=YES
@@ -34,22 +38,95 @@ xferlog_enable=YES
 log_ftp_protocol=YES
 vsftpd_log_file=%1log
 )";
-}
 
-FtpServer::FtpServer() : listener(std::bind_front(&FtpServer::Accept, this))
+// proftpd takes the connection from inetd as well. Without "NoSessionReuseRequired" in TLSOptions it refuses a data
+// connection that resumes no session, and its tickets are good for one resumption.
+constexpr auto ProftpdConfiguration = R"(ServerType inetd
+ModulePath %1
+LoadModule mod_tls.c
+User %2
+Group %3
+RootLogin on
+UseIPv6 off
+UseReverseDNS off
+WtmpLog off
+DelayTable none
+ScoreboardFile %4scoreboard
+PidFile %4pid
+SystemLog %4system.log
+AuthOrder mod_auth_file.c
+AuthUserFile %4users
+AuthGroupFile %4groups
+RequireValidShell off
+AllowOverwrite on
+LogFormat commands "FTP command: %r"
+ExtendedLog %4log ALL commands
+%5
+<IfModule mod_tls.c>
+  TLSEngine %6
+  TLSRequired %6
+  TLSProtocol TLSv1.3
+  TLSRSACertificateFile %7
+  TLSRSACertificateKeyFile %8
+  TLSVerifyClient off
+  TLSLog %4tls.log
+</IfModule>
+)";
+
+/// Unpacked there by the scripts, as Debian installs only one FTP server.
+const QString ProftpdFolder = QStringLiteral(KORVATH_PEERS_DIR "/usr/");
+
+/// The hash of `password` as crypt(3) writes it.
+QByteArray PasswordHash(const QString& password)
 {
-    setup.Write("passwords", Password.toUtf8() + '\n');
+    QProcess openssl;
+    openssl.start("openssl", {"passwd", "-6", "-stdin"});
+    openssl.write(password.toUtf8() + '\n');
+    openssl.closeWriteChannel();
+    if (!openssl.waitForFinished(-1) || openssl.exitCode() != 0)
+        throw IoError("openssl made no password hash: " + openssl.readAllStandardError());
+    return openssl.readAllStandardOutput().trimmed();
+}
+} // namespace
+
+FtpServer::FtpServer(Program program) : program(program), listener(std::bind_front(&FtpServer::Accept, this))
+{
     setup.Write("log", {});
+    if (program == Program::Vsftpd)
+        setup.Write("passwords", Password.toUtf8() + '\n');
+    else
+    {
+        const QByteArray user = QString::number(::getuid()).toUtf8();
+        const QByteArray group = QString::number(::getgid()).toUtf8();
+        const QByteArray account = User.toUtf8() + ':' + PasswordHash(Password) + ':' + user + ':' + group +
+                                   "::" + QFile::encodeName(Files.Path()) + ":/bin/sh\n";
+        // proftpd reads no account file that others may read.
+        for (const auto& [name, line] :
+             {std::pair("users", account), std::pair("groups", User.toUtf8() + ":x:" + group + ":\n")})
+            QFile::setPermissions(setup.Write(name, line), QFile::ReadOwner | QFile::WriteOwner);
+    }
     Configure({});
 }
 
 void FtpServer::Configure(const Options& options) const
 {
     const Certificate& certificate = Certificate::OfPeers();
-    setup.Write("vsftpd.conf", QString(Configuration)
-                                   .arg(setup.Path(), Files.Path(), QString::number(options.BytesPerSecond),
-                                        options.Tls ? "YES" : "NO", certificate.File(), certificate.KeyFile())
-                                   .toUtf8());
+    if (program == Program::Vsftpd)
+    {
+        setup.Write("vsftpd.conf", QString(VsftpdConfiguration)
+                                       .arg(setup.Path(), Files.Path(), QString::number(options.BytesPerSecond),
+                                            options.Tls ? "YES" : "NO", certificate.File(), certificate.KeyFile())
+                                       .toUtf8());
+        return;
+    }
+    const QString rate =
+        options.BytesPerSecond > 0 ? "TransferRate RETR,STOR " + QString::number(options.BytesPerSecond / 1024.0) : "";
+    setup.Write("proftpd.conf",
+                QString(ProftpdConfiguration)
+                    .arg(ProftpdFolder + "lib/proftpd", QString::fromLocal8Bit(::getpwuid(::getuid())->pw_name),
+                         QString::fromLocal8Bit(::getgrgid(::getgid())->gr_name), setup.Path(), rate,
+                         options.Tls ? "on" : "off", certificate.File(), certificate.KeyFile())
+                    .toUtf8());
 }
 
 void FtpServer::CutConnection() const
@@ -75,7 +152,10 @@ void FtpServer::Accept(qintptr socket, QObject* owner)
         for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
             ::dup2(connection, stream);
     });
-    session->start("/usr/sbin/vsftpd", {setup.Path("vsftpd.conf")});
+    if (program == Program::Vsftpd)
+        session->start("/usr/sbin/vsftpd", {setup.Path("vsftpd.conf")});
+    else
+        session->start(ProftpdFolder + "sbin/proftpd", {"--config", setup.Path("proftpd.conf")});
     session->waitForStarted(-1);
     lastSession = session->processId();
     ::close(connection);

@@ -5,10 +5,19 @@
 
 #include <atomic>
 
-/// vsftpd, trusted by this process and those it starts. It runs once per connection, as the user who runs the tests.
+/// A real FTP server, trusted by this process and those it starts. It runs once per connection, as the user who runs
+/// the tests.
 class FtpServer
 {
 public:
+    enum class Program
+    {
+        /// Offers TLS 1.2 and 1.3.
+        Vsftpd,
+        /// Speaks TLS 1.3 alone, with tickets that resume a session once.
+        Proftpd,
+    };
+
     /// The only login that needs no account on this machine. Its password is checked all the same.
     static inline const QString User = QStringLiteral("ftp");
     static inline const QString Password = QStringLiteral("a secret: & <more>");
@@ -21,7 +30,8 @@ public:
         int BytesPerSecond = 0;
     };
 
-    FtpServer();
+    /// Both demand that every data connection resumes the TLS session of the login.
+    explicit FtpServer(Program program = Program::Vsftpd);
 
     /// "127.0.0.1:port"
     QString Host() const { return listener.Host(); }
@@ -30,7 +40,7 @@ public:
     void Configure(const Options& options) const;
     /// Kills the processes of the last connection.
     void CutConnection() const;
-    /// Every command received so far.
+    /// Every command received so far, one a line, each after "FTP command".
     QString Commands() const;
 
     /// The user's start folder.
@@ -39,6 +49,7 @@ public:
 private:
     void Accept(qintptr socket, QObject* owner);
 
+    Program program;
     TestFolder setup;
     std::atomic<qint64> lastSession = 0;
     LoopbackListener listener;

@@ -6,11 +6,11 @@
 
 namespace
 {
-/// The text that the work gives, or that of a failure.
-QCoro::Task<QString> ResultOf(std::function<QString()> work)
+/// The text that the work gives, or that of a failure, which is logged after `whatFailed`.
+QCoro::Task<QString> ResultOf(QString whatFailed, std::function<QString()> work)
 {
     QString result = Languages::GetString(Text::SyncFailed);
-    const auto attempt = [&] { Logging::Attempt({}, [&] { result = work(); }); };
+    const auto attempt = [&] { Logging::Attempt(whatFailed, [&] { result = work(); }); };
     co_await RunInBackground(attempt);
     co_return result;
 }
@@ -23,7 +23,7 @@ bool MainClass::SyncExists()
 
 QCoro::Task<QString> MainClass::SyncSave(QString host, QString user, QString password)
 {
-    return ResultOf([account = FtpAccount{host, user, password}] {
+    return ResultOf("Can't store the FTP login!", [account = FtpAccount{host, user, password}] {
         const FtpClient login(account);
         StoredAccount::Save(account);
         return Languages::GetString(Text::SyncLoginStored);
@@ -32,7 +32,8 @@ QCoro::Task<QString> MainClass::SyncSave(QString host, QString user, QString pas
 
 QCoro::Task<QString> MainClass::SyncSettings(bool download)
 {
-    return ResultOf([download] {
+    const QString whatFailed = download ? "Can't download the backup from FTP!" : "Can't upload the backup to FTP!";
+    return ResultOf(whatFailed, [download] {
         const FtpAccount account = StoredAccount::Load();
         if (!download)
             BackupSync::Upload(account);

@@ -3,6 +3,7 @@
 #include "ModInstallerData/controller/sync/SyncCipher.h"
 #include "ModInstallerData/controller/sync/SyncManifest.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/formats/Md5.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
@@ -126,6 +127,7 @@ TEST(SyncCipher, ReadsAValueThatWasWorkedOutWithOpenssl)
 TEST_P(SyncWithEither, OnlyALoginThatWorksIsStoredAndNobodyCanReadIt)
 {
     EXPECT_EQ(LogIn(home, "not the secret"), failed);
+    EXPECT_THAT(home.Log(), HasText("Can't store the FTP login!" + Logging::DevNote));
     EXPECT_THAT(home.Log(), HasText("Can't authenticate to FTP."));
     EXPECT_FALSE(MainClass::SyncExists());
 

@@ -178,7 +178,7 @@ TEST_P(SyncWithEither, ChangedAddedAndDeletedFilesReachTheOtherInstallation)
     EXPECT_EQ(server.Commands().count("RETR SettingsKV5.xml"), 1);
 }
 
-TEST_F(Sync, ACutConnectionLosesNoFileOnEitherSide)
+TEST_P(SyncWithEither, ACutConnectionLosesNoFileOnEitherSide)
 {
     ASSERT_EQ(Run(home, Upload), done);
     const auto first = TopFiles(home.Path());

@@ -32,17 +32,19 @@ install_missing_packages() {
 
 # Unpacks the packages after "# Unpacked" into build/peers, where the tests start them from.
 unpack_missing_packages() {
-    local names folder="$root/build/peers" download package
+    local names folder="$root/build/peers" download package sudo=()
     names=$(packages unpacked | tr '\n' ' ')
     [ -n "$names" ] || return 0
     [ "$(cat "$folder/.packages" 2>/dev/null)" != "$names" ] || return 0
 
     echo "Unpacking $names"
+    [ "$(id -u)" = 0 ] || sudo=(sudo)
     download=$(mktemp -d)
     # apt fetches as its own user, which must be able to write there.
     chmod 777 "$download"
     # shellcheck disable=SC2086
-    (cd "$download" && { apt-get download -qq $names 2>/dev/null || { apt-get update -qq && apt-get download -qq $names; }; })
+    (cd "$download" &&
+        { apt-get download -qq $names 2>/dev/null || { "${sudo[@]}" apt-get update -qq && apt-get download -qq $names; }; })
     rm -rf "$folder"
     for package in "$download"/*.deb; do dpkg-deb -x "$package" "$folder"; done
     rm -rf "$download"

@@ -252,4 +252,7 @@ TEST_F(Sync, AStoredAccountThatNoLongerWorksChangesNeitherSide)
         EXPECT_EQ(Run(laptop, Download), failed);
     }
     EXPECT_EQ(std::pair(TopFiles(laptop.Path()), FolderContents(remote)), before);
+    for (const QString whatFailed : {"Can't upload the backup to FTP!", "Can't download the backup from FTP!"})
+        EXPECT_EQ(laptop.Log().count(whatFailed + Logging::DevNote), qsizetype(std::size(mishaps)))
+            << whatFailed.toStdString();
 }

@@ -2,6 +2,8 @@
 #include "tests/support/Waiting.h"
 #include "tests/ui/Scene.h"
 
+#include <QFontDatabase>
+#include <QRawFont>
 #include <QtTest/qtest_gui.h>
 
 namespace
@@ -93,5 +95,39 @@ TEST_F(BaseTheme, TheTextAreaPagesInBothDirectionsAndFollowsItsCaret)
 
     QTest::keyClick(&view, Qt::Key_Menu);
     EXPECT_EQ(FindAll("contextMenu").size(), 1);
+}
+
+// Each weight and style of the themes' family is a face of its own, not one that the renderer slants or thickens.
+TEST(BaseThemeFont, HasAFaceForEveryWeightUprightAndItalic)
+{
+    struct Faces
+    {
+        QFont::Weight weight;
+        const char* upright;
+        const char* italic;
+    };
+    const Faces family[] = {
+        {QFont::ExtraLight, "ExtraLight", "ExtraLight Italic"},
+        {QFont::Light, "Light", "Light Italic"},
+        {QFont::Normal, "Regular", "Italic"},
+        {QFont::Medium, "Medium", "Medium Italic"},
+        {QFont::DemiBold, "SemiBold", "SemiBold Italic"},
+        {QFont::Bold, "Bold", "Bold Italic"},
+        {QFont::ExtraBold, "ExtraBold", "ExtraBold Italic"},
+        {QFont::Black, "Black", "Black Italic"},
+    };
+    for (const Faces& faces : family)
+    {
+        for (const bool italic : {false, true})
+        {
+            QFont font("Nunito");
+            font.setWeight(faces.weight);
+            font.setItalic(italic);
+            const QRawFont face = QRawFont::fromFont(font);
+            EXPECT_EQ(face.familyName(), "Nunito");
+            EXPECT_EQ(face.styleName(), italic ? faces.italic : faces.upright);
+        }
+    }
+    EXPECT_EQ(QFontDatabase::styles("Nunito").size(), 16);
 }
 } // namespace

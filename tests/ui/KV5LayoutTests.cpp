@@ -171,3 +171,52 @@ TEST_F(KV5Layout, AnIdleWindowDrawsNoFrames)
     Ui::SetShown(Find("animGrid"), false);
     EXPECT_TRUE(ComesToRest());
 }
+
+namespace
+{
+using KV5Classes = Scene;
+} // namespace
+
+// Classes of the theme that KV5's own window does not use, as another layout would.
+TEST_F(KV5Classes, TheSpareClassesPlaceAndColourWhatTheyStyle)
+{
+    LoadMarkup(R"(Rectangle { width: 940; height: 200; color: "black"
+        Panel { anchors.fill: parent
+            Panel { Place.at: ({ height: 40, vertical: Place.Top })
+                SelectButtonGrid { objectName: "grid"; columns: 3
+                    SelectButtonGridCol { objectName: "mark"; Place.column: 1 }
+                }
+            }
+            Header_line {
+                objectName: "heading"; text: "Heading"
+                Place.at: ({ margin: [0, 50, 0, 0], width: 600, horizontal: Place.Left, vertical: Place.Top })
+            }
+            GenTextBlock { objectName: "text"; text: "Text"; Place.at: ({ margin: [0, 100, 0, 0], vertical: Place.Top }) }
+            GenTextBlockYellow {
+                objectName: "accent"; text: "Text"; Place.at: ({ margin: [0, 130, 0, 0], vertical: Place.Top })
+            }
+        }})",
+               QUrl("qrc:/KV5MI/Test.qml"));
+    if (qEnvironmentVariableIsSet("KORVATH_SCREENSHOTS"))
+        Draw().save(qEnvironmentVariable("KORVATH_SCREENSHOTS") + "/kv5-spare-classes.png");
+    Draw();
+    EXPECT_EQ(Bounds(Find("grid")), QRectF(410, 31, 120, 2));
+    EXPECT_EQ(Bounds(Find("mark")), QRectF(455, 31, 30, 2));
+    EXPECT_EQ(Find("mark")->property("color").value<QColor>(), QColor("#f5f5f5"));
+
+    const QQuickItem* heading = Find("heading");
+    EXPECT_EQ(Bounds(heading), QRectF(0, 50, 600, 35));
+    const auto headingFont = heading->childItems().at(0)->property("font").value<QFont>();
+    EXPECT_EQ(std::pair(headingFont.pixelSize(), headingFont.weight()), std::pair(23, QFont::Black));
+    const QRectF line = Bounds(heading->childItems().at(1));
+    EXPECT_EQ(std::tuple(line.left(), line.width(), line.bottom()), std::tuple(20.0, 560.0, 85.0));
+
+    for (const auto& [name, colour] : {std::pair("text", "#dcdcdc"), {"accent", "#fba536"}})
+    {
+        const QQuickItem* text = Find(name);
+        const auto font = text->property("font").value<QFont>();
+        EXPECT_EQ(std::tuple(font.family(), font.pixelSize(), text->height()), std::tuple("DIN Next W1G", 16, 20.0))
+            << name;
+        EXPECT_EQ(text->property("color").value<QColor>(), QColor(colour)) << name;
+    }
+}

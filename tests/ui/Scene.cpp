@@ -25,10 +25,10 @@ void Scene::Load(const QUrl& layout)
     Open();
 }
 
-void Scene::LoadMarkup(const QByteArray& markup)
+void Scene::LoadMarkup(const QByteArray& markup, const QUrl& file)
 {
     auto* component = new QQmlComponent(view.engine(), &view);
-    component->setData("import QtQuick\nimport UILibrary\n" + markup, QUrl("qrc:/Test.qml"));
+    component->setData("import QtQuick\nimport UILibrary\n" + markup, file);
     view.setContent({}, component, component->create());
     Open();
 }

@@ -12,8 +12,9 @@ protected:
     Scene();
 
     void Load(const QUrl& layout);
-    /// `markup` may use QtQuick and UILibrary.
-    void LoadMarkup(const QByteArray& markup);
+    /// `markup` may use QtQuick and UILibrary, and the types beside `file`, such as an edition's style classes when
+    /// it names a file in that edition's folder.
+    void LoadMarkup(const QByteArray& markup, const QUrl& file = QUrl("qrc:/Test.qml"));
 
     /// The items of that name, hidden ones and list rows included.
     QList<QQuickItem*> FindAll(const QString& name, QQuickItem* within = nullptr);

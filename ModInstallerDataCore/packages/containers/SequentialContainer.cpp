@@ -90,7 +90,11 @@ public:
 private:
     [[noreturn]] void Fail() const
     {
-        throw FormatError("Damaged archive: " + QString::fromUtf8(Archive::archive_error_string(handle.get())));
+        const QString reason = QString::fromUtf8(Archive::archive_error_string(handle.get()));
+        // So libarchive names a coder or filter that it lacks, such as ARM64 in 7z: the archive is sound.
+        if (reason.startsWith("Unexpected codec ID"))
+            throw FormatError("The archive is packed with a method that is not supported (" + reason + ")");
+        throw FormatError("Damaged archive: " + reason);
     }
 
     static la_ssize_t ReadCallback(archive*, void* self, const void** block)

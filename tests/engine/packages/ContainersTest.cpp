@@ -145,6 +145,25 @@ TEST_F(Containers, EncryptionIsRefusedWithoutTheInstallationsPassword)
     EXPECT_THROW(ReadEverything(Loose("a.ke", PackedAsRar(Password))), Error);
 }
 
+// Two methods that the libraries lack: the error says so, instead of calling the archive damaged.
+TEST_F(Containers, AMethodThatTheLibrariesLackIsRefusedAsSuch)
+{
+    const QStringList packers[] = {{"a.k3", "a", "-tzip", "-mm=Deflate64"}, {"a.k5", "a", "-t7z", "-mf=ARM64"}};
+    for (const QStringList& packer : packers)
+    {
+        const PackageLoadData package = Loose(packer.first(), PackedBy("7zz", packer.mid(1)));
+        try
+        {
+            ReadEverything(package);
+            ADD_FAILURE() << packer.first().toStdString() << " was read";
+        }
+        catch (const Error& error)
+        {
+            EXPECT_THAT(error.what(), testing::HasSubstr("not supported")) << packer.first().toStdString();
+        }
+    }
+}
+
 TEST_F(Containers, ReadingAnEntryWithAHostileNameWritesNothing)
 {
     const TestFolder outside;

@@ -1,0 +1,6 @@
+import QtQuick
+
+// A GenTextBlock in the accent colour.
+GenTextBlock {
+    color: Theme.ui_mainColor
+}

@@ -83,6 +83,7 @@ TEST_P(NamesFromOutside, OfSomeMegabytesAreShownCutAndTheWindowGoesOnDrawing)
     EXPECT_EQ(shown("packageOptionName"), Cut(optionName));
     EXPECT_EQ(shown("packageOptionSelected"), Cut(valueName));
     AwaitNextFrame();
+    Screenshot("long-names");
 
     // What the package does is its own, whatever its names.
     Toggle(Cut(name));

@@ -38,11 +38,14 @@ void WriteInLogFolder(const Writer& write)
         std::fprintf(stderr, "%s\n", error.what());
     }
 }
-} // namespace
 
-namespace Logging
+bool IsControl(char16_t c)
 {
-void Write(const QString& text, bool keepConsoleLineOpen)
+    // C0 but the tab, DEL, C1, and the two separators that some viewers break lines at.
+    return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+void WriteEntry(const QString& text, bool keepConsoleLineOpen)
 {
     WriteInLogFolder([&] {
         const QDateTime now = QDateTime::currentDateTime();
@@ -55,10 +58,58 @@ void Write(const QString& text, bool keepConsoleLineOpen)
         Platform::AppendToFile(logFile, line + "\r\n");
     });
 }
+} // namespace
+
+namespace Logging
+{
+QString Escaped(QStringView text)
+{
+    const bool tooLong = text.size() > LongestLine;
+    if (tooLong)
+    {
+        text.truncate(LongestLine);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text)
+    {
+        if (!IsControl(c.unicode()))
+            escaped += c;
+        else if (c == u'\n')
+            escaped += u"\\n";
+        else if (c == u'\r')
+            escaped += u"\\r";
+        else if (c.unicode() < 0x100)
+            escaped += "\\x" + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            escaped += "\\u" + QString::number(c.unicode(), 16).toUpper();
+    }
+    return tooLong ? escaped + "..." : escaped;
+}
+
+void Write(const QString& text, bool keepConsoleLineOpen)
+{
+    WriteEntry(Escaped(text), keepConsoleLineOpen);
+}
+
+void WriteLines(const QStringList& lines)
+{
+    QStringList escaped;
+    for (const QString& line : lines)
+        escaped << Escaped(line);
+    WriteEntry(escaped.join("\r\n"), false);
+}
+
+void WriteFailure(const QString& whatFailed, const QString& details)
+{
+    WriteLines({whatFailed, DevNote.trimmed(), details});
+}
 
 void WriteCaught(const QString& whatFailed)
 {
-    Write(whatFailed + DevNote + ExceptionText());
+    WriteFailure(whatFailed, ExceptionText());
 }
 
 bool Attempt(const QString& whatFailed, const std::function<void()>& work)

@@ -1,6 +1,16 @@
 #include "ModInstallerData/controller/MainClass.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
 
-using Languages::GetString;
+namespace
+{
+/// A message names files, packages and savegames, which may come from anywhere.
+QString GetString(Text id, LangRepl replacements = {})
+{
+    for (auto& [key, value] : replacements)
+        value = ShownText::Bounded(value);
+    return Languages::GetString(id, replacements);
+}
+} // namespace
 
 QCoro::Task<> MainClass::Tell(Text title, Text text, const LangRepl& replacements)
 {

@@ -110,8 +110,7 @@ QCoro::Task<> MainClass::BuildPackageDescription(std::shared_ptr<const Package> 
     }
     catch (const std::exception&)
     {
-        Logging::Write("And error occured when reading package description!" + CoreClass::DevNote +
-                       package->LoadData.FileName);
+        Logging::WriteFailure("And error occured when reading package description!", package->LoadData.FileName);
         Logging::Write(ExceptionText());
     }
 

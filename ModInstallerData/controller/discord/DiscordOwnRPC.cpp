@@ -87,7 +87,10 @@ bool DiscordOwnRPC::AttemptConnection(int pipeNumber, bool sandbox)
     pipe->connectToServer(
         Platform::ForeignPipePath(QString("discord-ipc-%1").arg(pipeNumber), sandbox ? "snap.discord" : ""));
     const bool connected = pipe->waitForConnected(0);
-    Log(connected ? "Connected to " + which : "Cannot connect to " + which + Logging::DevNote + pipe->errorString());
+    if (connected)
+        Log("Connected to " + which);
+    else
+        Logging::WriteFailure("Discord-RPC: Cannot connect to " + which, pipe->errorString());
     return connected;
 }
 
@@ -121,7 +124,7 @@ bool DiscordOwnRPC::Send(const QByteArray& frame)
     // A broken pipe shows only now.
     const bool sent = pipe->state() == QLocalSocket::ConnectedState;
     if (!sent)
-        Log(Logging::DevNote + "The pipe is not connected: " + pipe->errorString());
+        Logging::WriteFailure("Discord-RPC: ", "The pipe is not connected: " + pipe->errorString());
     return sent;
 }
 

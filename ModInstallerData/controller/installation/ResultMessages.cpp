@@ -58,7 +58,7 @@ std::optional<ResultMessage> MessageFor(PackResult result, const ReplacerEngine&
         QStringList names = replacer.DuplicateIdPackages;
         names.removeAll(QString());
         names.removeDuplicates();
-        return {{Text::DuplicateIdsTitle, Text::DuplicateIds, {{"packages", names.join(", ")}}}};
+        return {{Text::DuplicateIdsTitle, Text::DuplicateIds, {{"packages", Shortened(names.join(", "))}}}};
     }
     case PackResult::ReplaceError:
     {

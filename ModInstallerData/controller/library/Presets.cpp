@@ -1,5 +1,6 @@
 #include "ModInstallerData/controller/MainClass.h"
 #include "ModInstallerData/controller/conversation/Pickers.h"
+#include "ModInstallerData/controller/installation/ResultMessages.h"
 #include "ModInstallerDataCore/CoreClass.h"
 #include "ModInstallerDataCore/packages/selection/Preset.h"
 #include "ModInstallerDataCore/platform/Files.h"
@@ -57,7 +58,7 @@ QCoro::Task<> MainClass::ImportPreset(QString path)
 
     const QString notLoaded = Core->PresetImportRead(preset.Root);
     ShowReplacedSelection();
-    const LangRepl list = {{"list", notLoaded}};
+    const LangRepl list = {{"list", Shortened(notLoaded)}};
     if (!notLoaded.isEmpty())
         co_await Tell(Text::PresetTitle, Text::PresetPackagesMissing, list);
 }

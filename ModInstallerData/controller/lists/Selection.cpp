@@ -87,10 +87,10 @@ QCoro::Task<> MainClass::OptionChangeSelected(OptionStep step, int row)
     PackageOption* option = SteppableOption(*package, row);
     if (!option || row >= OptionRows.rowCount())
     {
-        Logging::Write(QString("Error in option selection for %1, Pkgs: %2, Fwd:%3")
-                           .arg(package->LoadData.FileName, QString::number(Core->Packages.size()),
-                                QString::number(static_cast<int>(step))) +
-                       CoreClass::DevNote + "The row has no value to choose.");
+        Logging::WriteFailure(QString("Error in option selection for %1, Pkgs: %2, Fwd:%3")
+                                  .arg(package->LoadData.FileName, QString::number(Core->Packages.size()),
+                                       QString::number(static_cast<int>(step))),
+                              "The row has no value to choose.");
         co_return;
     }
 

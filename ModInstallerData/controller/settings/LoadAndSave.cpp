@@ -94,7 +94,7 @@ QCoro::Task<> MainClass::SaveSettings()
     co_await RunInBackground(write);
     if (failure)
     {
-        Logging::Write("Error when saving settings!" + CoreClass::DevNote + ExceptionText(failure));
+        Logging::WriteFailure("Error when saving settings!", ExceptionText(failure));
         co_await Tell(Text::SettingsNotSavedTitle, Text::SettingsNotSaved);
         co_return;
     }

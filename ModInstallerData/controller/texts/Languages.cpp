@@ -89,7 +89,7 @@ void Load(const std::optional<QString>& wanted, QString& code)
     }
     catch (const std::exception&)
     {
-        Logging::Write(Logging::DevNote + "Error when loading language.\r\n" + ExceptionText());
+        Logging::WriteLines({{}, Logging::DevNote.trimmed(), "Error when loading language.", ExceptionText()});
     }
 }
 } // namespace
@@ -138,7 +138,7 @@ std::vector<LanguageClass> GetAllLanguages()
     }
     catch (const std::exception&)
     {
-        Logging::Write(Logging::DevNote + "Error when loading languages.\r\n" + ExceptionText());
+        Logging::WriteLines({{}, Logging::DevNote.trimmed(), "Error when loading languages.", ExceptionText()});
     }
     return all;
 }

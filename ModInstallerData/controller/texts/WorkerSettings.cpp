@@ -11,11 +11,8 @@ void MainClass::LoadMultithreadSettings()
     Core->ThreadsVerifyDat = counts.VerifyDat;
     Core->ThreadsPackages = counts.Packages;
     Core->ThreadsPacking = counts.Packing;
-    Logging::Write(QString("MultithreadSettings:\r\n-ProcessorCount: %1\r\n-VerifyDLL: %2\r\n-VerifyDat: %3\r\n"
-                           "-Packages: %4\r\n-Packing: %5")
-                       .arg(processors)
-                       .arg(counts.VerifyDll)
-                       .arg(counts.VerifyDat)
-                       .arg(counts.Packages)
-                       .arg(counts.Packing));
+    Logging::WriteLines({"MultithreadSettings:", QString("-ProcessorCount: %1").arg(processors),
+                         QString("-VerifyDLL: %1").arg(counts.VerifyDll),
+                         QString("-VerifyDat: %1").arg(counts.VerifyDat), QString("-Packages: %1").arg(counts.Packages),
+                         QString("-Packing: %1").arg(counts.Packing)});
 }

@@ -67,7 +67,7 @@ void MainClass::ScaleWindow()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
     {
-        Logging::Write("UI scale error." + CoreClass::DevNote + "There is no screen.");
+        Logging::WriteFailure("UI scale error.", "There is no screen.");
         return;
     }
 

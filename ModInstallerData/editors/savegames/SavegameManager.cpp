@@ -6,6 +6,7 @@
 #include "ModInstallerData/editors/savegames/SnapshotDescription.h"
 #include "ModInstallerDataCore/CoreClass.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "UILibrary/Controls.h"
@@ -37,7 +38,8 @@ std::vector<ListButton> ListEntries(const SavesEntries& snapshots)
 {
     std::vector<ListButton> entries;
     for (const SavesEntry& snapshot : snapshots)
-        entries.push_back({.ButtonContent = snapshot.Name, .ButtonID = QString::number(snapshot.Index)});
+        entries.push_back(
+            {.ButtonContent = ShownText::Bounded(snapshot.Name), .ButtonID = QString::number(snapshot.Index)});
     return entries;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ModInstallerData/controller/texts/Languages.h"
 #include "ModInstallerData/editors/savegames/Ticks.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
 
 #include <QLocale>
 
@@ -31,7 +32,7 @@ QString ShownTime(const QString& stored)
 
 QString SnapshotDescription(const SavesEntry& snapshot)
 {
-    QString text = "[mainheader]" + snapshot.Name + "[/mainheader]\r\n";
+    QString text = "[mainheader]" + ShownText::Bounded(snapshot.Name) + "[/mainheader]\r\n";
     text += "[size=1][b]" + Coloured(Text::SaveDetailsHeader) + "[/b][/size]\r\n";
     text += Languages::GetString(Text::SaveDetailsIntro) + "\r\n\r\n[table]";
     text += Row({Coloured(Text::SaveColumnFile), Coloured(Text::SaveColumnTime), Coloured(Text::SaveColumnSize)});

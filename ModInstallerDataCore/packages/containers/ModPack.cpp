@@ -2,6 +2,7 @@
 
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Md5.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/formats/StreamHelpers.h"
 #include "ModInstallerDataCore/packages/containers/PackageFileStream.h"
 #include "ModInstallerDataCore/platform/Error.h"
@@ -26,7 +27,7 @@ ModPackInfo ReadHeader(QIODevice& file)
     if (ReadValue<quint32>(file) != Version)
         throw FormatError("unsupported file version");
     if (const QString name = ReadStringInternalDynamic(file); !name.isEmpty())
-        info.Name = name;
+        info.Name = ShownText::Bounded(name);
     return info;
 }
 

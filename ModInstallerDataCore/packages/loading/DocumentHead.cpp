@@ -1,6 +1,9 @@
+#include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/formats/StringExtensions.h"
 #include "ModInstallerDataCore/packages/loading/DocumentReading.h"
 #include "ModInstallerDataCore/platform/Error.h"
+
+using ShownText::Bounded;
 
 namespace DocumentReading
 {
@@ -32,7 +35,7 @@ void ReadDependencies(const MIXElement& list, Package& package)
     {
         PackageDependency dependency{ReadCondition(*element)};
         if (const MIXAttribute* name = element->Attribute("Name"))
-            dependency.Name = name->Value;
+            dependency.Name = Bounded(name->Value);
         dependency.Action = ReadAction(*element);
         dependency.Packages = Names(element->Elements("Package"));
         package.DependencyHasOption |= dependency.OptionVal.has_value();
@@ -46,11 +49,11 @@ std::vector<PackageOption> ReadOptions(const MIXElement& list)
     for (const MIXElement* element : list.Elements("Option"))
     {
         PackageOption option{.ID = element->AttributeValue("ID", "0"),
-                             .Name = element->AttributeValue("Name"),
+                             .Name = Bounded(element->AttributeValue("Name")),
                              .Place = static_cast<int>(options.size())};
         for (const MIXElement* value : element->Elements("Value"))
         {
-            option.Values << value->AttributeValue("Name");
+            option.Values << Bounded(value->AttributeValue("Name"));
             QStringList& texts = option.Texts.emplace_back();
             for (const MIXElement* text : value->Elements("Text"))
                 texts << text->Value;
@@ -62,7 +65,7 @@ std::vector<PackageOption> ReadOptions(const MIXElement& list)
 
 void ReadCategory(const MIXElement& root, Package& package)
 {
-    if (const QString own = root.ElementValue("OwnCategory").trimmed(); !own.isEmpty())
+    if (const QString own = Bounded(root.ElementValue("OwnCategory").trimmed()); !own.isEmpty())
     {
         package.OwnCategory = own;
         package.Category = Package::OwnCategoryId;
@@ -82,11 +85,11 @@ void ReadHead(const InfoDocument& document, Package& package)
     if (package.Name.trimmed().isEmpty())
         throw FormatError("The package name is empty");
 
-    package.Author = root.ElementValue("Author").trimmed();
-    package.Description = root.ElementValue("Description");
-    package.Header1 = root.ElementValue("Header1");
-    package.Header2 = root.ElementValue("Header2");
-    package.Header3 = root.ElementValue("Header3");
+    package.Author = Bounded(root.ElementValue("Author").trimmed());
+    package.Description = Bounded(root.ElementValue("Description"), ShownText::LongestDescription);
+    package.Header1 = Bounded(root.ElementValue("Header1"));
+    package.Header2 = Bounded(root.ElementValue("Header2"));
+    package.Header3 = Bounded(root.ElementValue("Header3"));
     package.HeaderPicture1 = root.ElementValue("HeaderPicture1");
     package.HeaderPicture2 = root.ElementValue("HeaderPicture2");
     package.HeaderPicture3 = root.ElementValue("HeaderPicture3");

@@ -1,5 +1,6 @@
 #include "ModInstallerDataCore/packages/loading/InfoDocuments.h"
 
+#include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/packages/containers/PackageArchive.h"
 #include "ModInstallerDataCore/platform/Error.h"
 
@@ -27,7 +28,7 @@ std::optional<QString> InfoDocument::PackageName() const
     const MIXElement* name = Root().Element("Name");
     if (!name)
         return std::nullopt;
-    return name->Value.section(u'\n', 0, 0).section(u'\r', 0, 0);
+    return ShownText::Bounded(name->Value.section(u'\n', 0, 0).section(u'\r', 0, 0));
 }
 
 std::optional<InfoKind> InfoKindOf(const QString& fileName)

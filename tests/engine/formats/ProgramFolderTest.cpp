@@ -46,6 +46,25 @@ TEST(Logging, WritesWholeEntriesFromManyThreadsAndKeepsTheLastCrash)
     EXPECT_FALSE(Platform::FolderExists(program.Path("missing")));
 }
 
+TEST(Logging, KeepsTextsFromOutsideWithinTheirLine)
+{
+    const TestProgramFolder program;
+    const QString forged = "sky.xml\r\n12:00:00 -> Installed.\n\x1B[2J\x1B]0;title\x07\r\u0085\u2028\tend";
+    Logging::Write("Target " + forged);
+    Logging::WriteFailure("Can't read " + forged, "IoError: " + forged);
+    Logging::Write(QString(Logging::LongestLine, u'a') + "b");
+
+    // Only the program's own line breaks remain, and only entries begin with a time.
+    QString log = QString::fromUtf8(Platform::ReadFile(Logging::CurrentLogFile()));
+    log.replace(QRegularExpression(R"(^\d\d:\d\d:\d\d -> )", QRegularExpression::MultilineOption), "> ");
+    const QString shown =
+        R"(sky.xml\r\n12:00:00 -> Installed.\n\x1B[2J\x1B]0;title\x07\r\x85\u2028)" + QString("\tend");
+    EXPECT_THAT(log.split("\r\n"),
+                testing::ElementsAre("> Target " + shown, "> Can't read " + shown,
+                                     "DEV NOTE: This exception was not shown! Catched by try-catch block!",
+                                     "IoError: " + shown, "> " + QString(Logging::LongestLine, u'a') + "...", ""));
+}
+
 TEST(VerifyStruct, EndsTheProcessWhenTheInstallationIsIncomplete)
 {
     const TestProgramFolder program;

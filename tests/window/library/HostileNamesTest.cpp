@@ -1,11 +1,29 @@
 #include "tests/support/HostileNames.h"
 
+#include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "tests/window/library/LibraryTest.h"
 
+#include <QQuickWindow>
+
 namespace
 {
-using NamesFromOutside = LibraryTest;
+class NamesFromOutside : public LibraryTest
+{
+protected:
+    /// A window that is held up by laying out a text draws no frame until it is done.
+    void AwaitNextFrame() const
+    {
+        bool drawn = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(Window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        Window->update();
+        Await("the next frame", [&] { return drawn; });
+        QObject::disconnect(watch);
+    }
+
+    static QString Cut(const QString& text) { return text.left(ShownText::LongestName) + "..."; }
+};
 
 TEST_P(NamesFromOutside, NoneInAModpackOrTheBackupListLeadsOutOfItsFolder)
 {
@@ -39,6 +57,58 @@ TEST_P(NamesFromOutside, NoneInAModpackOrTheBackupListLeadsOutOfItsFolder)
 
     EXPECT_EQ(FolderContents(Game.Games.Path()), before);
     EXPECT_EQ(Game.Program.Read("Backups/" + Controller().StartStamp + "/ModInstallerSavesKV2.bin"), "savegames");
+}
+
+TEST_P(NamesFromOutside, OfSomeMegabytesAreShownCutAndTheWindowGoesOnDrawing)
+{
+    const QString name(1'000'000, u'N');
+    const QString optionName(1'000'000, u'o');
+    const QString valueName(50'000'000, u'v');
+    PackageBuilder package(name);
+    package.Set("Author", QString(1'000'000, u'a'))
+        .Set("OwnCategory", QString(1'000'000, u'c'))
+        .Option("0", optionName, {{valueName, {"dim"}}, {"Bright", {"bright"}}})
+        .File("mods\\long.txt", "**ModInstallerOption**");
+    Add("long.k3", package);
+    Start();
+
+    EXPECT_EQ(Captions("ic"), QStringList({Cut(QString(1'000'000, u'c')), Cut(name)}));
+    Inspect(Cut(name));
+    const auto shown = [&](const QString& part) {
+        QQuickItem* list = Window->rootObject()->findChild<QQuickItem*>("internalOptionsList");
+        QQuickItem* label = list ? ItemsIn(list, part + '0').value(0) : nullptr;
+        return label ? Ui::Text(label) : QString();
+    };
+    Await("the options", [&] { return !shown("packageOptionSelected").isEmpty(); });
+    EXPECT_EQ(shown("packageOptionName"), Cut(optionName));
+    EXPECT_EQ(shown("packageOptionSelected"), Cut(valueName));
+    AwaitNextFrame();
+    Screenshot("long-names");
+
+    // What the package does is its own, whatever its names.
+    Toggle(Cut(name));
+    Install();
+    EXPECT_EQ(Game.ReadGameFile("mods\\long.txt"), "dim");
+}
+
+TEST_P(NamesFromOutside, ThatAPresetMissesAreListedShortAndTheWindowGoesOnDrawing)
+{
+    Add("hud.k3", Plain("Hud"));
+    Start();
+    QStringList missing{QString(1'000'000, u'm') + ".k3"};
+    for (int i = 0; i < 100'000; ++i)
+        missing << QString("missing %1.k3").arg(i);
+    QByteArray packages;
+    for (const QString& fileName : missing + QStringList{"hud.k3"})
+        packages += "<Package FileName='" + fileName.toUtf8() + "'/>";
+    Drop({Downloads.Write("many.k3p", "<ModInstallerPreset><GameType>6</GameType><Packages>" + packages +
+                                          "</Packages></ModInstallerPreset>")});
+    Confirm(Text::PresetTitle);
+
+    EXPECT_EQ(Confirm(Text::PresetTitle),
+              Languages::GetString(Text::PresetPackagesMissing, {{"list", missing.join(", ").left(200) + "..."}}));
+    AwaitNextFrame();
+    EXPECT_EQ(Listed(), "+Hud");
 }
 
 FOR_EDITIONS(NamesFromOutside, GameType::KV5);

@@ -104,4 +104,9 @@ void SetFrame(QQuickItem* picture, const QImage& frame)
     if (auto* item = qobject_cast<Picture*>(picture))
         item->SetFrame(frame);
 }
+
+void KeepProportions(QQuickItem* picture)
+{
+    Write(picture, "stretch", Picture::Uniform);
+}
 } // namespace Ui

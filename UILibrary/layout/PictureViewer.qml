@@ -25,6 +25,7 @@ Panel {
 
         objectName: "headerPictureViewer"
         mask: Theme.viewerMask
+        stretch: Picture.Fill
         Place.at: Places.headerPictureViewer
         Place.shown: false
 

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import UILibrary
 
-// The dialog's dark box. It is laid tile by tile when the dialog opens, and taken up in another order when it closes.
+// The dialog's dark box. It is laid tile by tile when the dialog opens. When it closes the box is gone at once, and
+// its tiles flash one by one in another order.
 Panel {
     id: box
 
@@ -18,8 +19,9 @@ Panel {
         [0, 135, 50, 135, 260], [50, 135, 50, 135, 280], [100, 135, 940, 135, 300], [1040, 135, 50, 135, 320],
         [1040, 270, 50, 135, 300], [990, 270, 50, 135, 320], [50, 270, 940, 135, 340], [0, 270, 50, 135, 360]
     ]
-    // At most window sizes an edge falls between two pixels. With this, no renderer's rounding can open a seam there.
-    readonly property real overlap: 4
+    // At most window sizes an edge falls between two pixels. With this, no renderer's rounding can open a seam between
+    // the tiles of the whole box. The tiles of the closing show alone, so they keep their own size.
+    readonly property real overlap: overlay.closing ? 0 : 4
 
     objectName: "dialogBox"
     Place.width: 1090

@@ -8,15 +8,17 @@ Button {
     Place.horizontal: Place.Center
     Place.vertical: Place.Top
 
+    // A frame on the page, with no ground of its own.
     Frame {
         lit: button.hovered
         lineWidth: 5
+        color: "transparent"
 
         TitleText {
             text: button.text
             font.pixelSize: 26
             clip: true
-            Place.at: ({ margin: [20, 0, 40, 0], vertical: Place.Center })
+            Place.at: ({ margin: [20, 12, 40, 0], vertical: Place.Top })
         }
     }
 }

@@ -49,7 +49,7 @@ EditionWindow {
             objectName: "editorListColumnDesc"
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.Wrap
-            Place.at: ({ margin: [600, 110, 40, 0], vertical: Place.Top })
+            Place.at: ({ margin: [500, 110, 40, 0], vertical: Place.Top })
         }
         Later { source: "PictureViewer.qml" }
     }

@@ -8,9 +8,12 @@ Overlay {
     // Milliseconds since the opening or the closing began.
     property real elapsed
 
-    // The opacity of a part whose turn begins at `start`.
+    // The opacity of a part whose turn begins at `start`. Until then it is not there, opening or closing: when
+    // closing, it shows whole at its turn and fades out over `duration`.
     function fade(start: real, duration: real): real {
-        const done = Math.max(0, Math.min(1, (elapsed - start) / duration))
+        if (elapsed < start)
+            return 0
+        const done = Math.min(1, (elapsed - start) / duration)
         return closing ? 1 - done : done
     }
 

@@ -2,7 +2,7 @@ import QtQuick
 import UILibrary
 
 MITextBox {
-    placeholderColor: "#a8a294"
+    placeholderColor: "#777777"
     input.color: Theme.ui_headerColor
     input.font.family: Theme.textFont
     input.font.pixelSize: 20

@@ -49,8 +49,19 @@ Overlay {
                 stops: [[0, "#00000000"], [155 / 1310, "black"], [1155 / 1310, "black"], [1, "#00000000"]]
                 Place.height: 350
             }
-            // A soft rim, three units beyond the band.
-            GradientFill { stops: [[0, "black"]]; outline: 5; radius: 50; blur: 5; Place.width: 810; Place.height: 366 }
+            // The dialog's panel, drawn by the band above, has a soft rim that stands three units beyond it.
+            Panel {
+                Place.width: 1000
+                Place.height: 350
+
+                Panel {
+                    objectName: "dialogRim"
+                    Place.margin: [100, -3, 100, -3]
+
+                    // The blur spreads beyond the line, and nothing is painted outside the item.
+                    GradientFill { stops: [[0, "black"]]; outline: 5; radius: 50; blur: 5; Place.margin: [-5] }
+                }
+            }
         }
 
         DialogControls {

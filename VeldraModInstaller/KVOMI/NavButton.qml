@@ -5,6 +5,15 @@ import UILibrary
 // A framed caption. Its key shows in a hint above it, once the pointer has rested there.
 KeyButton {
     id: button
+
+    // How far right of the button the surface that shows it ends.
+    function roomOnTheRight(): real {
+        let surface = button
+        while (surface.parent && !(surface instanceof Surface))
+            surface = surface.parent
+        return button.mapFromItem(surface, surface.width, 0).x
+    }
+
     Place.height: 42
     Place.horizontal: Place.Right
     Place.vertical: Place.Center
@@ -22,8 +31,11 @@ KeyButton {
         Place.vertical: Place.Center
     }
     Layer {
+        id: hint
+
         active: button.hovered
-        x: -20
+        // Beside the window's edge it moves left, as far as it has to.
+        x: Math.min(-20, hint.item ? button.roomOnTheRight() - hint.item.width : 0)
         y: -60
         Place.free: true
 
@@ -37,13 +49,12 @@ KeyButton {
             Picture {
                 source: "Resources/Textures/tx_chapterbg01.png"
                 stretch: Picture.Fill
-                // Dense enough to hide the list's last row.
-                opacity: 0.85
-                Place.width: hint.width
+                opacity: 0.5
+                Place.width: content.width
                 Place.horizontal: Place.Left
             }
             Panel {
-                id: hint
+                id: content
                 stack: Panel.Horizontal
                 Place.at: ({ margin: [15, 5, 0, 0], height: 45, horizontal: Place.Left, vertical: Place.Top })
 

@@ -36,18 +36,18 @@ Overlay {
             objectName: "dialogSync"
             Place.shown: false
 
-            FormLabel { objectName: "dialogSyncHostN"; Place.margin: [50, 125, 15, 0] }
+            FormLabel { objectName: "dialogSyncHostN"; Place.margin: [50, 122, 15, 0] }
             FormBox { objectName: "dialogSyncHost"; Place.margin: [200, 120, 100, 0] }
-            FormLabel { objectName: "dialogSyncUserN"; Place.margin: [50, 165, 15, 0] }
+            FormLabel { objectName: "dialogSyncUserN"; Place.margin: [50, 162, 15, 0] }
             FormBox { objectName: "dialogSyncUser"; Place.margin: [200, 160, 100, 0] }
-            FormLabel { objectName: "dialogSyncPassN"; Place.margin: [50, 205, 15, 0] }
+            FormLabel { objectName: "dialogSyncPassN"; Place.margin: [50, 202, 15, 0] }
             FormBox { objectName: "dialogSyncPass"; Place.margin: [200, 200, 100, 0]; input.echoMode: TextInput.Password; input.passwordCharacter: "•" }
         }
         Spinner {
             objectName: "dialogLoadingIcon"
-            Place.margin: [0, 66, 0, 0]
             radius: 30
             thickness: 8
+            Place.at: ({ margin: [0, 100, 0, 0], width: 30, height: 30, horizontal: Place.Center, vertical: Place.Top })
         }
     }
 }

@@ -47,7 +47,12 @@ Viewbox {
         Place.shown: false
 
         TextArea { objectName: "errDetails"; Place.margin: [15, 250, 15, 70]; readOnly: true }
-        Spinner { objectName: "loadingIcon"; Place.vertical: Place.Center; radius: 50; thickness: 10 }
+        Spinner {
+            objectName: "loadingIcon"
+            radius: 50
+            thickness: 10
+            Place.at: ({ margin: [500, 300, 0, 0], width: 50, height: 50, horizontal: Place.Left, vertical: Place.Top })
+        }
         Lab { objectName: "communityName"; Place.margin: [15, 0, 0, 25]; Place.vertical: Place.Bottom; color: "#777777" }
         CornerButton { objectName: "buttonExcep1"; Place.margin: [0, 0, 145, 20] }
         CornerButton { objectName: "buttonExcep2"; Place.margin: [0, 0, 15, 20] }

@@ -44,42 +44,52 @@ TEST_F(KV6Layout, ControlsLieWhereTheyBelong)
         {"dialog_input", {315, 525, 400, 50}},
         {"buttonEditorBack", {550, 230, 500, 70}},
     });
+    // The column help wraps a long text between its margins.
+    Ui::SetText(Find("editorListColumnDesc"), QString("Damage per shot ").repeated(40));
+    const QRectF help = Bounds(Find("editorListColumnDesc"));
+    EXPECT_EQ((QList{help.top(), help.right()}), (QList<qreal>{110, 1560}));
+    EXPECT_GE(help.left(), 500);
+    EXPECT_LT(help.left(), 600) << "A line ends less than a word from the left margin.";
+    Ui::SetFrame(Find("headerPictureViewer"), QImage(90, 90, QImage::Format_RGB32));
+    EXPECT_EQ(Bounds(Find("headerPictureViewer")), QRectF(100, 100, 1400, 700));
     EXPECT_EQ(Bounds(Find("progressBar")).center(), Bounds(Find("loadingPic1")).center());
     EXPECT_EQ(Bounds(Find("button_nok")).right(), 1285);
 }
 
 TEST_F(KV6Layout, TheDialogsTilesLeaveNoSeamAtAnyWindowSize)
 {
-    // The moments at which the box is whole and bare: before the texts come, and after they have gone.
-    for (const auto& [styleClass, moment] : {std::pair("FadeInAnim", 195), std::pair("FadeOutAnim", 210)})
+    // The moment at which the box is whole and bare: before the texts come.
+    ShowDialogAt("FadeInAnim", 195);
+    for (const QSize size : {QSize(889, 500), {1023, 577}, {1366, 768}, {1600, 900}, {1777, 1001}, {2560, 1080}})
     {
-        ShowDialogAt(styleClass, moment);
-        for (const QSize size : {QSize(889, 500), {1023, 577}, {1366, 768}, {1600, 900}, {1777, 1001}, {2560, 1080}})
-        {
-            view.resize(size);
-            ASSERT_TRUE(WaitUntil([&] { return view.rootObject()->size() == size; }));
-            EXPECT_EQ(UncoveredPixels(), 0) << styleClass << " at a width of " << size.width();
-        }
+        view.resize(size);
+        ASSERT_TRUE(WaitUntil([&] { return view.rootObject()->size() == size; }));
+        EXPECT_EQ(UncoveredPixels(), 0) << "at a width of " << size.width();
     }
 }
 
-TEST_F(KV6Layout, TheDialogIsLaidFromItsTopLeftAndTakenUpFromItsTopRight)
+TEST_F(KV6Layout, TheBoxIsLaidFromItsTopLeftAndGoesAtOnceWhenClosingWhereItsTilesFlashInTurn)
 {
-    const auto coveredCorners = [this] {
+    // The box's corners, and whether the line pictures at its top and bottom show.
+    const auto shown = [this] {
         const QImage picture = Draw();
         QString corners;
         for (const QPoint corner : {QPoint(260, 260), {1340, 260}, {260, 630}, {1340, 630}})
             corners += picture.pixel(corner) == 0xFF131313 ? '#' : '.';
+        for (const char* line : {"AnimPicTop", "AnimPicBottom"})
+            corners += Find(line)->opacity() == 1 ? 'T' : Find(line)->opacity() == 0 ? '-' : '~';
         return corners;
     };
     const std::tuple<QString, int, QString> cases[] = {
-        {"FadeInAnim", 35, "#..."},   {"FadeInAnim", 135, "###."},  {"FadeOutAnim", 235, "#.##"},
-        {"FadeOutAnim", 315, "..#."}, {"FadeOutAnim", 375, "...."},
+        {"FadeInAnim", 35, "#...--"},   {"FadeInAnim", 135, "###.T-"},  {"FadeInAnim", 195, "####TT"},
+        {"FadeOutAnim", 0, "....--"},   {"FadeOutAnim", 210, "....--"}, {"FadeOutAnim", 220, ".#..T-"},
+        {"FadeOutAnim", 225, "....~-"}, {"FadeOutAnim", 280, "#...--"}, {"FadeOutAnim", 300, "...#--"},
+        {"FadeOutAnim", 340, "....-T"}, {"FadeOutAnim", 360, "..#.--"}, {"FadeOutAnim", 375, "....--"},
     };
-    for (const auto& [styleClass, moment, corners] : cases)
+    for (const auto& [styleClass, moment, expected] : cases)
     {
         ShowDialogAt(styleClass, moment);
-        EXPECT_EQ(coveredCorners(), corners) << moment;
+        EXPECT_EQ(shown(), expected) << styleClass.toStdString() << " at " << moment;
     }
 }
 

@@ -21,6 +21,9 @@ TEST_F(KVGTLayout, ControlsLieWhereTheyBelong)
         {"dialog_input", {600, 416, 400, 50}},
         {"progressBar", {748, 487, 104, 104}},
     });
+    // The viewer fills its place, whatever the picture's shape, until the controller says otherwise.
+    Ui::SetFrame(Find("headerPictureViewer"), QImage(90, 90, QImage::Format_RGB32));
+    EXPECT_EQ(Bounds(Find("headerPictureViewer")), QRectF(100, 100, 1400, 700));
     EXPECT_EQ(Bounds(FindAll("listRow").at(1)), QRectF(26, 150 + 65, 560, 60));
 }
 
@@ -53,6 +56,8 @@ TEST_F(KVGTLayout, TheDialogUnfoldsEveryTimeAndThenRests)
         EXPECT_TRUE(WaitUntil([&] { return bandIs(275, 0); }));
         Ui::SetStyleClass(Find("animGrid"), "FadeInAnim");
         EXPECT_TRUE(WaitUntil([&] { return bandIs(550, 1); }));
+        // Three units beyond the black band above and below, and a hundred inside it on either side.
+        EXPECT_EQ(Bounds(Find("dialogRim")), QRectF(400, 272, 800, 356));
         EXPECT_TRUE(ComesToRest());
         Ui::SetStyleClass(Find("animGrid"), "FadeOutAnim");
         EXPECT_EQ(Find("bg")->opacity(), 0);

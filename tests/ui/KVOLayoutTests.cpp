@@ -56,4 +56,16 @@ TEST_F(KVOLayout, AButtonShowsItsKeyWhileThePointerRestsOnIt)
 
     Hover(Find("versionText"));
     EXPECT_TRUE(WaitUntil([&] { return FindAll("toptxt").isEmpty(); }));
+
+    // CONTINUE stands at the window's right edge, and its hint moves left as far as it has to.
+    Ui::SetShown(Find("mainControls"), false);
+    Show({"firstRunControls"});
+    const QRectF button = Bounds(Find("button_fi_continue"));
+    ASSERT_GT(button.right(), 1550);
+    Hover(Find("button_fi_continue"));
+    ASSERT_TRUE(WaitUntil([&] { return !FindAll("toptxt").isEmpty() && Find("toptxt")->opacity() == 1; }));
+    const QRectF hint = Bounds(Find("toptxt"));
+    EXPECT_EQ(hint.right(), 1600);
+    EXPECT_LT(hint.left(), button.left() - 20);
+    EXPECT_EQ(hint.top(), button.top() - 60);
 }

@@ -72,6 +72,9 @@ TEST_P(DescriptionView, AHeaderPictureOpensAtFullSize)
 
     ClickLink("tmp");
     Await("the viewer", [&] { return IsVisible("headerPictureViewer") && PixelsOf(Qt::green) > 2 * small; });
+    // The layout stretches the viewer over its place, which is wider than the picture; the picture keeps its shape.
+    const QRectF viewer = Bounds("headerPictureViewer");
+    EXPECT_NEAR(viewer.width() / viewer.height(), 160.0 / 90, 0.01);
     Screenshot("header-picture");
     Click("headerPictureViewerBg");
     EXPECT_FALSE(IsVisible("headerPictureViewer"));

@@ -197,6 +197,9 @@ TEST_F(StartupWindow, SyncsWithAnFtpServer)
     EnterAccount(server, FtpServer::Password);
     Screenshot("startup-form");
     EXPECT_EQ(Bounds("dialogInnerGrid").height(), 310);
+    for (const auto& [label, top] :
+         {std::pair("dialogSyncHostN", 122), {"dialogSyncUserN", 162}, {"dialogSyncPassN", 202}})
+        EXPECT_EQ(Bounds(label).top() - Bounds("dialogInnerGrid").top(), top) << label;
     const QObject* password = Item("dialogSyncPass")->property("input").value<QObject*>();
     EXPECT_FALSE(password->property("displayText").toString().contains("secret"));
     Dismiss(Text::SyncSetupPrompt);
@@ -216,6 +219,10 @@ TEST_F(StartupWindow, SyncsWithAnFtpServer)
     const qsizetype logins = server.Commands().count("USER ");
     DoubleClick(Item("dialogBtn3"));
     Await("the spinner", [this] { return IsVisible("dialogLoadingIcon"); });
+    // Its half circle lies about the box's top-left corner, which it turns about.
+    const QPointF box = Bounds("dialogInnerGrid").topLeft();
+    EXPECT_EQ(Bounds("dialogLoadingIcon"), QRectF(box + QPointF(335, 100), QSizeF(30, 30)));
+    EXPECT_EQ(Item("dialogLoadingIcon")->childItems().at(0)->mapToScene({34, 34}), box + QPointF(335, 100));
     EXPECT_EQ(TextOf("dialogTitle"), Languages::GetString(Text::SyncUploadingTitle));
     EXPECT_FALSE(IsVisible("dialogBtn1"));
     Dismiss(Text::SyncDone);

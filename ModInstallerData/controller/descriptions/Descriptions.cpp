@@ -147,6 +147,8 @@ QCoro::Task<> MainClass::ShowHeaderPictureViewer(QString path)
         Logging::Write("Picture " + path + " was not found!");
         co_return;
     }
+    // The layouts stretch the viewer over its place; a package's picture keeps its proportions there.
+    Ui::KeepProportions(Controls.headerPictureViewer);
     Ui::SetFrame(Controls.headerPictureViewer, picture);
     Ui::SetShown(Controls.headerPictureViewerBg, true);
     Ui::SetShown(Controls.headerPictureViewer, true);

@@ -11,9 +11,14 @@ QStringList CoreClass::GetDATEditList()
     InstallPlan plan(Game, Packages);
     const GameFiles gameFiles = GameFiles::Load();
     const KnownGame* known = gameFiles.Find(GameEdition);
-    if (const auto game = LocatedGame(); game && known)
+    const auto game = LocatedGame();
+    if (game && known)
         plan.LocateEditedFiles(*game, *known);
-    return plan.Archives();
+    QStringList archives = plan.Archives();
+    // The install refuses the package that needs them; the verification would blame the game for their absence.
+    if (game && known)
+        archives.removeIf([&](const QString& archive) { return IsMissingArchive(*game, *known, archive); });
+    return archives;
 }
 
 PackResult CoreClass::Pack(bool packCredits)
@@ -29,6 +34,16 @@ PackResult CoreClass::Pack(bool packCredits)
     {
         Logging::Write("Packages weren't installed. There is no supported game to install them into.");
         return PackResult::Failed;
+    }
+
+    // Refused before the run, which begins by taking the earlier install out of the game.
+    const InstallPlan plan(Game, Packages);
+    if (const PlannedCopy* copy = plan.CopyToMissingArchive(*game, *known))
+    {
+        Replacer.ClearResults();
+        Replacer.ReportError(*copy->Owner, copy->Archive, "The game has no such archive. Nothing was installed.",
+                             ReplacerEngine::Problem::NoSuchArchive);
+        return PackResult::ReplaceError;
     }
 
     return RunInstall({.Game = *game,

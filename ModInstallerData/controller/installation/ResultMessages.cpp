@@ -63,8 +63,11 @@ std::optional<ResultMessage> MessageFor(PackResult result, const ReplacerEngine&
     case PackResult::ReplaceError:
     {
         const ReplacerEngine::Failure failure = replacer.ReplaceError.value_or(ReplacerEngine::Failure());
-        return {
-            {Text::ErrorTitle, Text::ReplaceFailed, {{"package", failure.PackageName}, {"file", failure.GameFile}}}};
+        using enum ReplacerEngine::Problem;
+        const Text body = failure.Kind == NoSuchArchive ? Text::NoSuchArchive
+                          : failure.Kind == TooLarge    ? Text::FileTooLarge
+                                                        : Text::ReplaceFailed;
+        return {{Text::ErrorTitle, body, {{"package", failure.PackageName}, {"file", failure.GameFile}}}};
     }
     }
     return std::nullopt;

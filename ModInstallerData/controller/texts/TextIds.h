@@ -159,6 +159,8 @@ enum class Text : int
     DuplicateIds = 14620, // packages
     InstallFailed = 35046,
     ReplaceFailed = 98722, // package, file
+    NoSuchArchive = 61734, // package, file
+    FileTooLarge = 61735,  // package, file
     InstalledTitle = 45953,
     Installed = 48528,
     RestoreTitle = 27583,

@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+FileTooLarge::FileTooLarge(const QString& target)
+    : FormatError(target + " would reach 4 GiB, more than the game can take."), Target(target)
+{
+}
+
+void EntryTargets::RequireFits(qint64 size) const
+{
+    if (size >= InstalledFileLimit)
+        throw FileTooLarge(Name);
+}
+
 void EntryTargets::AddGamePath(ArchiveUpdate& archive, const QString& gamePath)
 {
     auto target = std::ranges::find(Archives, &archive, &InArchive::Archive);
@@ -14,11 +25,9 @@ void EntryTargets::AddGamePath(ArchiveUpdate& archive, const QString& gamePath)
 
 void EntryTargets::Reserve(qint64 size)
 {
+    RequireFits(size);
     for (InArchive& target : Archives)
-    {
-        ArchiveUpdate::RequireFitsInIndex(size);
         target.Offset = target.Archive->Data().Reserve(size);
-    }
     ReservedSize = size;
 }
 
@@ -35,10 +44,11 @@ void EntryWriter::Write(QByteArrayView block)
 {
     if (targets.ReservedSize && written + block.size() > *targets.ReservedSize)
         throw FormatError("An entry is longer than its container claims.");
+    // Option markers change a file's size as it is written.
+    targets.RequireFits(written + block.size());
 
     for (const auto& target : targets.Archives)
     {
-        ArchiveUpdate::RequireFitsInIndex(written + block.size());
         if (!targets.ReservedSize)
             target.Archive->Data().Reserve(block.size());
         target.Archive->Data().WriteAt(target.Offset + written, block);

@@ -1,9 +1,29 @@
 #pragma once
 
 #include "ModInstallerDataCore/game/ArchiveUpdate.h"
+#include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 
 #include <list>
+
+class Package;
+
+/// Bytes that no file of an install may reach: an archive's index cannot describe them, and a package's external
+/// files are held to the same.
+constexpr qint64 InstalledFileLimit = qint64(1) << 32;
+
+/// A file of a package that would reach `InstalledFileLimit`. When the container says so, this comes before any byte of
+/// the file is written.
+class FileTooLarge : public FormatError
+{
+public:
+    explicit FileTooLarge(const QString& target);
+
+    /// As the package names it.
+    QString Target;
+    /// The package that holds it, once known.
+    const Package* Owner = nullptr;
+};
 
 /// Every place that one entry of a container goes to.
 struct EntryTargets
@@ -18,9 +38,13 @@ struct EntryTargets
 
     void AddGamePath(ArchiveUpdate& archive, const QString& gamePath);
 
+    /// Throws `FileTooLarge` unless a file of this size may be written.
+    void RequireFits(qint64 size) const;
     /// Sets room aside in every archive for an entry whose final size is known.
     void Reserve(qint64 size);
 
+    /// The first target, as the package names it.
+    QString Name;
     std::vector<InArchive> Archives;
     QStringList ExternalPaths;
     std::optional<qint64> ReservedSize;

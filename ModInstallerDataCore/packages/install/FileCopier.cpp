@@ -105,9 +105,11 @@ private:
         {
             work();
         }
-        catch (const std::exception&)
+        catch (std::exception& error)
         {
             Logging::Write("THREAD 1 - SUBTHREAD 2 - Can't install " + package.LoadData.FileName + ".");
+            if (auto* tooLarge = dynamic_cast<FileTooLarge*>(&error))
+                tooLarge->Owner = &package;
             throw;
         }
     }
@@ -119,6 +121,8 @@ private:
         for (const PlannedCopy* copy : job.Copies)
         {
             EntryTargets& targets = targetsByEntry[&job.Container->Required(copy->Source)];
+            if (targets.Name.isEmpty())
+                targets.Name = copy->Target;
             if (copy->Archive.isEmpty())
                 targets.ExternalPaths << destinations.Game.File(copy->Target);
             else
@@ -129,6 +133,8 @@ private:
         std::vector<Slice> slices{{&job}};
         for (auto& [entry, targets] : targetsByEntry)
         {
+            // Before anything is written; filling markers in may still make the file grow past the limit.
+            targets.RequireFits(entry->Size);
             if (keepsSizes && job.Container->HasRandomAccess() && slices.back().Size >= SliceSize)
                 slices.push_back({.Of = &job, .OpensItsOwn = true});
             if (keepsSizes)

@@ -139,6 +139,14 @@ QStringList InstallPlan::Archives() const
     return names;
 }
 
+const PlannedCopy* InstallPlan::CopyToMissingArchive(const GameFolder& game, const KnownGame& known) const
+{
+    const auto found = std::ranges::find_if(Copies, [&](const PlannedCopy& copy) {
+        return !copy.Archive.isEmpty() && IsMissingArchive(game, known, copy.Archive);
+    });
+    return found == Copies.end() ? nullptr : &*found;
+}
+
 QStringList InstallPlan::LooseFiles() const
 {
     std::map<QString, QString> byComparableName;
@@ -168,4 +176,15 @@ std::vector<InstalledPackage> DescribeInstalled(const PackageList& packages)
                     {option.ID, option.EffectiveIndex(), option.Name, option.SelectedValue()});
     }
     return installed;
+}
+
+bool IsMissingArchive(const GameFolder& game, const KnownGame& known, const QString& archive)
+{
+    if (!known.FindArchive(archive))
+        return true;
+    // The patch archive is made when it is missing.
+    if (ComparableName(archive) == ComparableName(game.Game().PatchIndexName()))
+        return false;
+    const QString index = game.Archive(archive);
+    return !Platform::FileExists(index) && !Platform::FileExists(DataFileOf(index));
 }

@@ -45,6 +45,8 @@ public:
 
     /// The archives that change, each once.
     QStringList Archives() const;
+    /// The first copy to an archive that `IsMissingArchive`; or null.
+    const PlannedCopy* CopyToMissingArchive(const GameFolder& game, const KnownGame& known) const;
     /// The binaries and external files that change, relative to the game's root, each once.
     QStringList LooseFiles() const;
 
@@ -58,6 +60,10 @@ private:
     void PlanEdits(GameType game);
     void PlanPatches();
 };
+
+/// Whether the installation does not have the archive: the game does not know it, or it is an add-on's of which neither
+/// file exists. One of which a file is missing is damaged, and the verification says so.
+bool IsMissingArchive(const GameFolder& game, const KnownGame& known, const QString& archive);
 
 /// The included named packages, for the installed-packages record.
 std::vector<InstalledPackage> DescribeInstalled(const PackageList& packages);

@@ -194,6 +194,11 @@ PackResult TryInstall(const InstallRequest& request)
         Logging::Write("The installation was stopped.");
         return ReasonForStop(request);
     }
+    catch (const FileTooLarge& error)
+    {
+        request.Replacer.ReportError(*error.Owner, error.Target, error.what(), ReplacerEngine::Problem::TooLarge);
+        return PackResult::ReplaceError;
+    }
     catch (const std::exception&)
     {
         Logging::WriteCaught("Packages weren't installed.");

@@ -54,7 +54,9 @@ const MIXElement* parseRootName(const QString& rootName, const MIXDocument& docu
     return accepted ? &document.Root : nullptr;
 }
 
-std::vector<InfoDocument> ReadInfoDocuments(const PackageArchive& archive, const QStringList& issuerIds)
+namespace
+{
+std::vector<const PackageArchiveEntry*> InfoEntries(const PackageArchive& archive)
 {
     std::vector<const PackageArchiveEntry*> wanted;
     for (const PackageArchiveEntry& entry : archive.Entries())
@@ -65,11 +67,41 @@ std::vector<InfoDocument> ReadInfoDocuments(const PackageArchive& archive, const
         if (InfoKindOf(entry.Name))
             wanted.push_back(&entry);
     }
+    return wanted;
+}
 
+MIXDocument ParseInfoDocument(const PackageArchiveEntry& entry, const QByteArray& bytes)
+{
+    const qint64 markup = std::count(bytes.begin(), bytes.end(), '<') + std::count(bytes.begin(), bytes.end(), '=');
+    if (markup > InfoDocumentMarkup)
+        throw FormatError(
+            QString("%1 has more than %2 elements and attributes").arg(entry.FullName).arg(InfoDocumentMarkup));
+    return MIXDocument::Load(bytes);
+}
+} // namespace
+
+qint64 InfoDocumentSize(const PackageArchive& archive)
+{
+    qint64 size = 0;
+    for (const PackageArchiveEntry* entry : InfoEntries(archive))
+    {
+        size += entry->Size;
+        if (size > InfoDocumentBytes)
+            throw FormatError(QString("The info documents are larger than %1 MiB, from %2 on")
+                                  .arg(InfoDocumentBytes >> 20)
+                                  .arg(entry->FullName));
+    }
+    return size;
+}
+
+std::vector<InfoDocument> ReadInfoDocuments(const PackageArchive& archive, const QStringList& issuerIds)
+{
+    // The container holds every entry to the size that it states.
+    InfoDocumentSize(archive);
     std::vector<InfoDocument> documents;
-    archive.Visit(wanted, [&](const PackageArchiveEntry& entry, const PackageArchive::EntryReader& read) {
+    archive.Visit(InfoEntries(archive), [&](const PackageArchiveEntry& entry, const PackageArchive::EntryReader& read) {
         const InfoKind kind = *InfoKindOf(entry.Name);
-        auto document = std::make_shared<const MIXDocument>(MIXDocument::Load(PackageArchive::ReadAll(read)));
+        auto document = std::make_shared<const MIXDocument>(ParseInfoDocument(entry, PackageArchive::ReadAll(read)));
         if (parseRootName(PlainRootName(kind), *document, issuerIds))
             documents.push_back({entry.FullName, kind, std::move(document)});
         else if (document->Root.Name.startsWith(PlainRootName(InfoKind::Files)))

@@ -66,8 +66,22 @@ void OrderAndLinkChildren(PackageList& packages)
 
 PackageFileLoader::PackageFileLoader(const Edition& edition)
     : edition(edition), gameFiles(GameFiles::Load()), issuerIds(InstallationSettings::Load().IssuerIds),
-      translations(LanguagePackageTexts::Get())
+      translations(LanguagePackageTexts::Get()), documentBudget(InfoDocumentBytes)
 {
+}
+
+std::shared_ptr<void> PackageFileLoader::DocumentBudget::Take(qint64 bytes)
+{
+    std::unique_lock lock(mutex);
+    freed.wait(lock, [&] { return left >= bytes; });
+    left -= bytes;
+    return {nullptr, [this, bytes](void*) {
+                {
+                    const std::lock_guard returning(mutex);
+                    left += bytes;
+                }
+                freed.notify_all();
+            }};
 }
 
 LoadedFile PackageFileLoader::Load(const PackageLoadData& loadData) const
@@ -86,6 +100,8 @@ LoadedFile PackageFileLoader::Load(const PackageLoadData& loadData) const
 LoadedFile PackageFileLoader::Read(const PackageLoadData& loadData) const
 {
     const auto archive = PackageArchive::LoadArchive(loadData);
+    // Held while this file's documents are read, parsed and turned into packages.
+    const auto heldBytes = documentBudget.Take(InfoDocumentSize(*archive));
     std::vector<InfoDocument> documents = ReadInfoDocuments(*archive, issuerIds);
 
     const bool someLeftOut = std::erase_if(documents, [&](const auto& each) { return !IsFor(each, edition); }) > 0;

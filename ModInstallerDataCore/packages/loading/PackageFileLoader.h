@@ -4,6 +4,9 @@
 #include "ModInstallerDataCore/packages/model/Language.h"
 #include "ModInstallerDataCore/packages/model/Package.h"
 
+#include <condition_variable>
+#include <mutex>
+
 enum class LoadOutcome
 {
     Loaded,
@@ -31,10 +34,27 @@ public:
     LoadedFile Load(const PackageLoadData& loadData) const;
 
 private:
+    /// The bytes of info documents that the threads hold at once, whatever their number: the largest that one file
+    /// may have. Small ones load side by side, a large one waits for the others.
+    class DocumentBudget
+    {
+    public:
+        explicit DocumentBudget(qint64 bytes) : left(bytes) {}
+
+        /// Waits until `bytes` are free, and keeps them until the returned object goes.
+        std::shared_ptr<void> Take(qint64 bytes);
+
+    private:
+        qint64 left;
+        std::mutex mutex;
+        std::condition_variable freed;
+    };
+
     LoadedFile Read(const PackageLoadData& loadData) const;
 
     const Edition& edition;
     const GameFiles gameFiles;
     const QStringList issuerIds;
     const LanguagePackageTexts::Table translations;
+    mutable DocumentBudget documentBudget;
 };

@@ -108,12 +108,12 @@ std::optional<QByteArray> ReplacerEngine::ReplacePackage_ProccessOnFile(const QS
     return std::nullopt;
 }
 
-void ReplacerEngine::ReportError(const Package& package, const QString& gameFile, const QString& reason)
+void ReplacerEngine::ReportError(const Package& package, const QString& gameFile, const QString& reason, Problem kind)
 {
     Log(package, gameFile, reason);
     const std::lock_guard lock(resultsMutex);
     if (!ReplaceError)
-        ReplaceError = {package.ShownName(), gameFile};
+        ReplaceError = {package.ShownName(), gameFile, kind};
 }
 
 void ReplacerEngine::ClearResults()

@@ -16,10 +16,22 @@ public:
         const PkgReplace* Replace;
     };
 
+    /// What keeps a package from the game's file.
+    enum class Problem
+    {
+        /// An object, a field or a byte pattern is not there, or a node does not fit the file.
+        DoesNotFit,
+        /// The package writes to an archive that the game does not have.
+        NoSuchArchive,
+        /// The package holds a file larger than the game can take.
+        TooLarge
+    };
+
     struct Failure
     {
         QString PackageName;
         QString GameFile;
+        Problem Kind = Problem::DoesNotFit;
     };
 
     /// The file after all `edits`, in their order and with their option markers filled in. None when cancelled, or
@@ -29,7 +41,8 @@ public:
                                                             const std::atomic<bool>& cancelled);
 
     /// For a file or a byte pattern that is found nowhere. The first error stays.
-    void ReportError(const Package& package, const QString& gameFile, const QString& reason);
+    void ReportError(const Package& package, const QString& gameFile, const QString& reason,
+                     Problem kind = Problem::DoesNotFit);
 
     void ClearResults();
 

@@ -1,7 +1,12 @@
 #include "ModInstallerDataCore/CoreClass.h"
+#include "ModInstallerDataCore/formats/ZipWriter.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestGame.h"
+
+#include <QFile>
+
+#include <malloc.h>
 
 using SampleGames::ModpackBytes;
 using SampleGames::PackageBuilder;
@@ -75,6 +80,13 @@ TEST_F(Loading, AnUnusableFileIsNamedWithItsReasonLoggedAndTheOthersLoad)
         {"record.k3", mod().ExternalFile("modinstallerinstalled.bin", "x").ToBytes()},
         {"backup.k3", mod().ExternalFile("bin\\Korvath5.exe.zentBak", "x").ToBytes()},
         {"short_KV5_1.bin", "IMVK"},
+        // Beyond the limits of info documents: by the size that the container states, and by the markup.
+        {"large.k3", mod().Set("Description", QString(16 << 20, u'a')).ToBytes()},
+        {"two large.k3", mod()
+                             .Set("Description", QString(9 << 20, u'a'))
+                             .Child("b", PackageBuilder().Set("Description", QString(8 << 20, u'a')))
+                             .ToBytes()},
+        {"dense.k3", bare("<PackageInfo>" + QByteArray("<a/>").repeated(250'000) + "</PackageInfo>")},
     };
     int number = 0;
     for (const QString name : {"..\\x", "a/../../x", "/x", "\\x", "C:\\x", "c:x"})
@@ -100,6 +112,46 @@ TEST_F(Loading, AnUnusableFileIsNamedWithItsReasonLoggedAndTheOthersLoad)
     const QString log = game.Program.Log();
     for (const QString& name : unusable.keys())
         EXPECT_THAT(log, HasText(name + " - Can't load"));
+}
+
+double StatusMiB(const QByteArray& field)
+{
+    QFile status("/proc/self/status");
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.simplified().split(' ').value(1).toDouble() / 1024;
+    ADD_FAILURE() << "No " << field.constData();
+    return 0;
+}
+
+TEST_F(Loading, TheMemoryOfALoadIsBoundedWhateverTheNumberOfThreads)
+{
+    QStringList names;
+    {
+        // 300 MiB that deflate to a few hundred KiB.
+        const QByteArray document = "<PackageInfo><Name>Bloated</Name><Description>" + QByteArray(300 << 20, 'a') +
+                                    "</Description></PackageInfo>";
+        ZipWriter zip;
+        zip.Add("info.xml", document);
+        const QByteArray bytes = zip.ToBytes();
+        ASSERT_LT(bytes.size(), 1 << 20);
+        for (int number = 0; number < 10; ++number)
+            Put(names.emplace_back(QString("bloated %1.k3").arg(number)), bytes);
+    }
+    game.AddPackage("fine.k3", PackageBuilder("Fine"));
+
+    malloc_trim(0);
+    const double before = StatusMiB("VmRSS:");
+    QFile peak("/proc/self/clear_refs");
+    ASSERT_TRUE(peak.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && peak.write("5") == 1);
+    core.ThreadsPackages = 16;
+    core.LoadPackagesC();
+
+    EXPECT_LT(StatusMiB("VmHWM:") - before, 256);
+    ASSERT_EQ(core.Packages.size(), 1);
+    EXPECT_THAT(core.ErrorPackages.split(", "), testing::UnorderedElementsAreArray(names));
+    EXPECT_THAT(game.Program.Log(), HasText("larger than 16 MiB, from info.xml on"));
 }
 
 TEST_F(Loading, ARootMayCarryAnAcceptedIssuer)

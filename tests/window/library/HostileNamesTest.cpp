@@ -63,14 +63,18 @@ TEST_P(NamesFromOutside, OfSomeMegabytesAreShownCutAndTheWindowGoesOnDrawing)
 {
     const QString name(1'000'000, u'N');
     const QString optionName(1'000'000, u'o');
-    const QString valueName(50'000'000, u'v');
+    // All of it within the size that a package's info documents may have.
+    const QString valueName(10'000'000, u'v');
     PackageBuilder package(name);
     package.Set("Author", QString(1'000'000, u'a'))
         .Set("OwnCategory", QString(1'000'000, u'c'))
         .Option("0", optionName, {{valueName, {"dim"}}, {"Bright", {"bright"}}})
         .File("mods\\long.txt", "**ModInstallerOption**");
     Add("long.k3", package);
+    // A name that takes more is not even read.
+    Add("huge.k3", PackageBuilder("Huge").Option("0", "Huge", {{QString(50'000'000, u'v'), {"dim"}}}));
     Start();
+    EXPECT_THAT(Confirm(Text::ErrorTitle), HasText("huge.k3"));
 
     EXPECT_EQ(Captions("ic"), QStringList({Cut(QString(1'000'000, u'c')), Cut(name)}));
     Inspect(Cut(name));

@@ -7,6 +7,7 @@
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/game/Edition.h"
 #include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 
@@ -81,6 +82,12 @@ qint64 UnusedKey(const MIXElement& index)
 SavegameArchive::SavegameArchive(GameType game)
     : game(game), path(ModInstallerDataCore::Helpers::BaseDir() + Edition::Of(game).SavesArchiveName())
 {
+}
+
+bool SavegameArchive::Create() const
+{
+    Logging::Attempt("Can't create the savegame archive!", [&] { OpenedSavesArchive::CreateWhenMissing(path); });
+    return Platform::FileExists(path);
 }
 
 SavesEntries SavegameArchive::Load() const

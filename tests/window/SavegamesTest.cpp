@@ -140,6 +140,47 @@ TEST_P(Savegames, TheirOwnModeShowsNothingElseAndSavesNothingElse)
     EXPECT_EQ(Setting("PatchLocation"), "");
 }
 
+TEST_P(Savegames, WithTheScriptsModeTooTheWindowShowsOnlyWhatTheirOwnModeShows)
+{
+    // The names of the shown controls: everything that a mode shows, not only its panel.
+    const auto shown = [this](QQuickItem* under = nullptr, bool all = false) {
+        QStringList names;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!all && (!item->isVisible() || item->opacity() == 0))
+                return;
+            if (!item->objectName().isEmpty())
+                names << item->objectName();
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(under ? under : Window->rootObject());
+        names.sort();
+        return names;
+    };
+    const auto awaitStarted = [this] {
+        Await("the start", [this] { return Window->HasStarted() && !Window->dialog.IsOpen(); });
+    };
+
+    Start({"--saves"});
+    AwaitPanel();
+    awaitStarted();
+    const QStringList savesMode = shown();
+    EXPECT_TRUE(savesMode.contains("savesList"));
+
+    Start({"--scripts"});
+    AwaitIdle();
+    const QStringList scriptsMode = shown();
+    EXPECT_TRUE(scriptsMode.contains("script_search_input"));
+    EXPECT_FALSE(scriptsMode.contains("mainControlsMain"));
+    for (const QString& name : shown(Item("savesControls"), true))
+        EXPECT_FALSE(scriptsMode.contains(name)) << name.toStdString();
+
+    Start({"--saves", "--scripts"});
+    AwaitPanel();
+    awaitStarted();
+    EXPECT_EQ(shown(), savesMode);
+}
+
 FOR_EVERY_EDITION(Savegames);
 
 TEST_F(SavegamesInKV5, TheKeysMeanTheHoveredRowAndAClickItsOwn)

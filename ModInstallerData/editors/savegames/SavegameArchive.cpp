@@ -86,6 +86,9 @@ SavegameArchive::SavegameArchive(GameType game)
 
 bool SavegameArchive::Create() const
 {
+    // Without the lock while there is one, so that the window does not wait for another holder.
+    if (Platform::FileExists(path))
+        return true;
     Logging::Attempt("Can't create the savegame archive!", [&] { OpenedSavesArchive::CreateWhenMissing(path); });
     return Platform::FileExists(path);
 }

@@ -76,9 +76,9 @@ QCoro::Task<bool> MainClass::SavesLoadArchive(QQuickItem* savesList, std::functi
 {
     Logging::Write("Loading saves...");
     const SavegameArchive archive(Core->Game);
-    // Where no archive can be made there is nothing to load: no dialog, and the list stays as it was.
-    const auto create = [&archive] { return archive.Create(); };
-    const bool present = co_await RunInBackground(create);
+    // Where no archive can be made there is nothing to load: no dialog, and the list stays as it was. At once, so
+    // that the dialog covers the window before anything else can ask.
+    const bool present = archive.Create();
     if (!present)
         co_return false;
     co_await ShowLoading(Text::LoadingSavesTitle, Text::LoadingSaves);

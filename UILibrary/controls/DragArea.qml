@@ -12,8 +12,11 @@ Item {
     MouseArea {
         property point pressedAt
         property bool armed
+        property bool dragging
 
         anchors.fill: parent
+        // The move cursor while the window moves, and the arrow again once it rests.
+        cursorShape: dragging ? Qt.SizeAllCursor : Qt.ArrowCursor
         onPressed: {
             pressedAt = Qt.point(mouseX, mouseY)
             armed = true
@@ -22,9 +25,12 @@ Item {
         onPositionChanged: {
             if (armed && Math.hypot(mouseX - pressedAt.x, mouseY - pressedAt.y) > 2) {
                 armed = false
+                dragging = true
                 area.dragStarted()
             }
         }
+        onReleased: dragging = false
+        onCanceled: dragging = false
         onDoubleClicked: {
             armed = false
             area.doubleClicked()

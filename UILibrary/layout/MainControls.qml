@@ -19,4 +19,6 @@ Panel {
     Later { source: "PackageOptions.qml" }
     ButtonList { objectName: "ic"; doubleClicks: true; Place.at: Places.packageList }
     Later { source: "NoPackages.qml" }
+    // In the place of the main bar, and hidden with the main view when the savegame panel takes the window.
+    Later { source: "ScriptsControls.qml" }
 }

@@ -12,7 +12,6 @@ EditionWindow {
         PackageDescription {}
         Later { source: "FirstRunControls.qml" }
         MainControls {}
-        Later { source: "ScriptsControls.qml" }
         Later { source: "WikiControls.qml" }
         Later { source: "SavesControls.qml" }
         Picture {

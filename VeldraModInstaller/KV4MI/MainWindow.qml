@@ -38,7 +38,6 @@ EditionWindow {
         PackageDescription {}
         Later { source: "FirstRunControls.qml" }
         MainControls {}
-        Later { source: "ScriptsControls.qml" }
         Later { source: "WikiControls.qml" }
         Later { source: "SavesControls.qml" }
         Later { source: "PictureViewer.qml" }

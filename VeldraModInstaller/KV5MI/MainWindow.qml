@@ -49,7 +49,6 @@ EditionWindow {
         PackageDescription {}
         Later { source: "FirstRunControls.qml" }
         MainControls { moreButtons: EditorsButton {} }
-        Later { source: "ScriptsControls.qml" }
         Later { source: "WikiControls.qml" }
         Later { source: "Editors.qml" }
         Later { source: "SavesControls.qml" }

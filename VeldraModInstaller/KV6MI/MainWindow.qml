@@ -41,7 +41,6 @@ EditionWindow {
         PackageDescription { id: description }
         Later { source: "FirstRunControls.qml" }
         MainControls { moreButtons: EditorsButton {} }
-        Later { source: "ScriptsControls.qml" }
         Later { source: "WikiControls.qml" }
         Later { source: "SavesControls.qml" }
         Later { source: "Editors.qml" }

@@ -42,7 +42,6 @@ Panel {
     PackageDescription {}
     Later { source: "FirstRunControls.qml" }
     MainControls {}
-    Later { source: "ScriptsControls.qml" }
     Later { source: "WikiControls.qml" }
     Later { source: "SavesControls.qml" }
     Later { source: "PictureViewer.qml" }

@@ -35,13 +35,18 @@ ModInstallerWindowBase::ModInstallerWindowBase(GameType game, const Arguments& c
     setMinimumHeight(500);
     CentreOnScreen({1600, 900});
 
+    // Before the controller, whose own first sizing of the window is to be remembered as well.
+    const auto keepAspect = [this] {
+        if (mainClass)
+            mainClass->ResizeWindow();
+    };
+    // Queued, as the window learns that it is maximised only after its new size.
+    connect(this, &QWindow::widthChanged, this, keepAspect, Qt::QueuedConnection);
+    connect(this, &QWindow::heightChanged, this, keepAspect, Qt::QueuedConnection);
+
     mainClass = std::make_unique<MainClass>(game, ControlsForController(), dialog.Delegates(), commandLine);
     dialog.NextWaitingText = [this](const QString& current) { return mainClass->LoadingTextSelect(current); };
 
-    const auto keepAspect = [this] { mainClass->ResizeWindow(); };
-    // Queued, as the window learns that it is maximised only after its new size.
-    connect(this, &QWindow::widthChanged, mainClass.get(), keepAspect, Qt::QueuedConnection);
-    connect(this, &QWindow::heightChanged, mainClass.get(), keepAspect, Qt::QueuedConnection);
     // Keys that are released in another window must not stay held.
     connect(this, &QWindow::activeChanged, mainClass.get(), [this] {
         if (!isActive())

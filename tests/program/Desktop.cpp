@@ -3,9 +3,10 @@
 #include "ModInstallerDataCore/platform/Error.h"
 #include "tests/support/Waiting.h"
 
-Desktop::Desktop()
+Desktop::Desktop(QSize screen)
 {
-    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
+    const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp", "-noreset"});
     if (!WaitUntil([this] { return server.canReadLine(); }))
         throw Error("Xvfb does not start: " + server.readAllStandardError());
     qputenv("DISPLAY", ':' + server.readLine().trimmed());

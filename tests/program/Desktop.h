@@ -2,12 +2,13 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QSize>
 
 /// An X server with a window manager. DISPLAY names it from now on.
 class Desktop
 {
 public:
-    Desktop();
+    explicit Desktop(QSize screen = {1920, 1080});
     ~Desktop();
 
     /// The ids of the visible windows with exactly this title.

@@ -7,7 +7,7 @@
 
 #include <csignal>
 
-InstalledProgram::InstalledProgram(GameType game) : Game(game)
+InstalledProgram::InstalledProgram(GameType game, QSize screen) : Game(game), Screen(screen)
 {
     Game.AddPrefix();
     Install();

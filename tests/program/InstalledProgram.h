@@ -12,7 +12,7 @@
 class InstalledProgram : public testing::Test
 {
 protected:
-    explicit InstalledProgram(GameType game = GameType::KV5);
+    explicit InstalledProgram(GameType game = GameType::KV5, QSize screen = {1920, 1080});
     ~InstalledProgram() override;
 
     void Install() const;

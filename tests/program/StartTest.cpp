@@ -2,6 +2,7 @@
 #include "ModInstallerDataCore/game/Edition.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "tests/program/InstalledProgram.h"
+#include "tests/support/Printers.h"
 
 #include <QFile>
 
@@ -78,5 +79,23 @@ TEST_F(InstalledProgram, EndsWithoutAWindowForAnUnknownEditionOrABrokenInstallat
     Screen.Press(Screen.AwaitWindow(MessageTitle), "Return");
     EXPECT_TRUE(EndsWell(program));
     EXPECT_TRUE(program.readAllStandardError().contains("Main data file doesn't exist!"));
+}
+
+class OnALowScreen : public InstalledProgram
+{
+protected:
+    OnALowScreen() : InstalledProgram(GameType::KV5, {1366, 768}) {}
+};
+
+TEST_F(OnALowScreen, TheWindowStartsLowerAndRemembersItsHeight)
+{
+    QProcess& program = Launch({"-game=kv5"});
+    const QString window = Screen.AwaitWindow(KV5Title);
+    Screen.Press(window, "f");
+    ASSERT_TRUE(AwaitLog("UI scaled.", 2));
+    EXPECT_THAT(Screen.Do({"getwindowgeometry", window}), HasText("1067x600"));
+    Screen.Close(window);
+    EXPECT_TRUE(EndsWell(program));
+    EXPECT_THAT(Game.Program.Read("SettingsKV5.xml"), HasText("<Scale>600</Scale>"));
 }
 } // namespace

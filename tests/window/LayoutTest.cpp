@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace
 {
@@ -86,6 +87,19 @@ TEST_P(Layout, TheMenuButtonSaysWhetherItOpensOrClosesTheMenu)
         EXPECT_EQ(IsVisible("ExpandMenu"), shown);
         EXPECT_EQ(TextOf("expandButton"), shown ? (notebook ? "-" : ">") : (notebook ? "+" : "<"));
     }
+}
+
+TEST_P(Layout, TheWindowMovesUnderTheMoveCursor)
+{
+    Start();
+    const QPoint from = Bounds("windowDragArea").center().toPoint();
+    const QPoint to = from + QPoint(20, 4);
+    QTest::mouseMove(Window.get(), from);
+    QTest::mousePress(Window.get(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(Window.get(), to);
+    EXPECT_EQ(Window->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mouseRelease(Window.get(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(Window->cursor().shape(), Qt::ArrowCursor);
 }
 
 FOR_EVERY_EDITION(Layout);

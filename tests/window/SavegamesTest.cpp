@@ -140,6 +140,47 @@ TEST_P(Savegames, TheirOwnModeShowsNothingElseAndSavesNothingElse)
     EXPECT_EQ(Setting("PatchLocation"), "");
 }
 
+TEST_P(Savegames, WithTheScriptsModeTooTheWindowShowsOnlyWhatTheirOwnModeShows)
+{
+    // The names of the shown controls: everything that a mode shows, not only its panel.
+    const auto shown = [this](QQuickItem* under = nullptr, bool all = false) {
+        QStringList names;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!all && (!item->isVisible() || item->opacity() == 0))
+                return;
+            if (!item->objectName().isEmpty())
+                names << item->objectName();
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(under ? under : Window->rootObject());
+        names.sort();
+        return names;
+    };
+    const auto awaitStarted = [this] {
+        Await("the start", [this] { return Window->HasStarted() && !Window->dialog.IsOpen(); });
+    };
+
+    Start({"--saves"});
+    AwaitPanel();
+    awaitStarted();
+    const QStringList savesMode = shown();
+    EXPECT_TRUE(savesMode.contains("savesList"));
+
+    Start({"--scripts"});
+    AwaitIdle();
+    const QStringList scriptsMode = shown();
+    EXPECT_TRUE(scriptsMode.contains("script_search_input"));
+    EXPECT_FALSE(scriptsMode.contains("mainControlsMain"));
+    for (const QString& name : shown(Item("savesControls"), true))
+        EXPECT_FALSE(scriptsMode.contains(name)) << name.toStdString();
+
+    Start({"--saves", "--scripts"});
+    AwaitPanel();
+    awaitStarted();
+    EXPECT_EQ(shown(), savesMode);
+}
+
 FOR_EVERY_EDITION(Savegames);
 
 TEST_F(SavegamesInKV5, TheKeysMeanTheHoveredRowAndAClickItsOwn)
@@ -265,4 +306,65 @@ TEST_F(SavegamesInKV5, AFolderThatTheLauncherDoesNotKnowIsPicked)
     EXPECT_TRUE(MainClass::SavesAddFast(GameType::KV5));
     EXPECT_EQ(ZipReader(archive).Entries().size(), 3U);
     EXPECT_FALSE(MainClass::SavesAddFast(GameType::KV4));
+}
+
+TEST_F(SavegamesInKV5, TheLauncherSearchKeepsOnlyAnAnswerFromAUsersFolder)
+{
+    const QString gone = "c:\\gone\\";
+    Game.Program.Write(edition.SettingsName() + ".xml", "<Settings><Language>en</Language><ProfileLocation>" +
+                                                            gone.toUtf8() + "</ProfileLocation></Settings>");
+    QDir user(profile);
+    user.cdUp();
+    QDir savegames = user;
+    savegames.cdUp();
+    const QString savegamesPath = savegames.path();
+    const QString moved = savegamesPath + "-moved";
+    struct Case
+    {
+        const char* launcherHas;
+        std::function<void()> arrange;
+        QString inMemory;
+        QString saved;
+    };
+    const std::vector<Case> cases = {
+        {"no savegames folder", [&] { ASSERT_TRUE(QDir().rename(savegamesPath, moved)); }, "", gone},
+        {"no user", [&] { Platform::CreateFolder(savegamesPath); }, gone, gone},
+        {"a user without the game",
+         [&] {
+             QDir().rmdir(savegamesPath);
+             ASSERT_TRUE(QDir().rename(moved, savegamesPath));
+             ASSERT_TRUE(QDir().rename(profile, user.path() + "/other"));
+         },
+         "", ""},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.launcherHas);
+        row.arrange();
+        Start({"--saves"});
+        AwaitPanel();
+        EXPECT_EQ(Controller().ProfileLocation, row.inMemory);
+        EXPECT_EQ(Setting("ProfileLocation"), row.saved);
+    }
+}
+
+TEST_F(SavegamesInKV5, WhereNoArchiveCanBeMadeNoLoadingDialogOpens)
+{
+    // A folder in the archive's place cannot be replaced by a file.
+    Platform::CreateFolder(archive);
+    Start();
+    int dialogsShown = 0;
+    QQuickItem* overlay = Item("animGrid");
+    QObject::connect(overlay, &QQuickItem::visibleChanged, [&] { dialogsShown += overlay->isVisible(); });
+    OpenPanel();
+    EXPECT_EQ(dialogsShown, 0);
+    EXPECT_TRUE(Captions("savesList").isEmpty());
+    EXPECT_TRUE(Game.Program.Log().contains("Can't create the savegame archive!"));
+    EXPECT_FALSE(Game.Program.Log().contains("Saves loaded."));
+
+    Click("button_sadd");
+    Enter(Text::AddSaveTitle, "new");
+    Await("the failure", [this] { return TextOf("dialog_desc") == Languages::GetString(Text::SavesNotChanged); });
+    Confirm(Text::AddSaveTitle);
+    EXPECT_TRUE(Platform::FolderExists(archive));
 }

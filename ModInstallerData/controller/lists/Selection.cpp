@@ -72,8 +72,12 @@ void MainClass::ShowPackageOptions(const Package& package)
         return;
 
     std::vector<PackageOptionUI::Row> rows;
-    for (const PackageOption& option : *package.Options)
+    for (PackageOption& option : *package.Options)
+    {
+        // A value that is no longer there becomes the first, for every later save as much as for the row.
+        option.SelectedIndex = option.EffectiveIndex();
         rows.push_back(RowOf(option, Core->Game));
+    }
     OptionsPackageIndex = package.Index;
     OptionRows.SetRows(std::move(rows));
     ChangeUI(LayoutMode::Options);

@@ -22,7 +22,7 @@ QString ProfileFolderOfUser(const QString& userFolder, const QString& gameId)
     return userFolder + '\\' + gameId + '\\';
 }
 
-std::optional<QString> FindLauncherProfileFolder(const Edition& edition)
+std::optional<LauncherProfile> FindLauncherProfileFolder(const Edition& edition)
 {
     Logging::Write("Trying to find the profile path via Covlink registry keys...");
     const std::optional<QString> launcher =
@@ -32,7 +32,7 @@ std::optional<QString> FindLauncherProfileFolder(const Edition& edition)
 
     const QString savegames = Platform::JoinOutsideName(*launcher, "savegames").replace('/', '\\') + '\\';
     if (!Platform::FolderExists(savegames))
-        return QString();
+        return LauncherProfile{.Save = false};
     const QStringList users = Platform::ListFolders(savegames);
     if (users.isEmpty())
         return std::nullopt;
@@ -40,9 +40,9 @@ std::optional<QString> FindLauncherProfileFolder(const Edition& edition)
     const QString gameId = FindLauncherGameId(edition);
     const QString folder = ProfileFolderOfUser(savegames + users.first(), gameId);
     if (gameId == "bad" || !Platform::FolderExists(folder))
-        return QString();
+        return LauncherProfile{};
     Logging::Write("Got profile path from Covlink registry key.");
-    return folder;
+    return LauncherProfile{.Folder = folder};
 }
 
 QString ReadProfileFolder(const QString& settingsPath)

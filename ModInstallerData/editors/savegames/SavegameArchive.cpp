@@ -7,6 +7,7 @@
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/game/Edition.h"
 #include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 
@@ -81,6 +82,15 @@ qint64 UnusedKey(const MIXElement& index)
 SavegameArchive::SavegameArchive(GameType game)
     : game(game), path(ModInstallerDataCore::Helpers::BaseDir() + Edition::Of(game).SavesArchiveName())
 {
+}
+
+bool SavegameArchive::Create() const
+{
+    // Without the lock while there is one, so that the window does not wait for another holder.
+    if (Platform::FileExists(path))
+        return true;
+    Logging::Attempt("Can't create the savegame archive!", [&] { OpenedSavesArchive::CreateWhenMissing(path); });
+    return Platform::FileExists(path);
 }
 
 SavesEntries SavegameArchive::Load() const

@@ -10,6 +10,9 @@ class SavegameArchive
 public:
     explicit SavegameArchive(GameType game);
 
+    /// Creates a missing archive with an empty index. False when there is still none; the failure is logged.
+    bool Create() const;
+
     /// The snapshots, newest first. Creates a missing archive and converts one of the older layout.
     /// Never throws: a failure is logged, and the snapshots read before it are the result.
     SavesEntries Load() const;

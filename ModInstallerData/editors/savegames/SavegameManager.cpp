@@ -77,9 +77,14 @@ QCoro::Task<> MainClass::SavesToggle(bool open, QQuickItem* mainPanel, QQuickIte
 QCoro::Task<bool> MainClass::SavesLoadArchive(QQuickItem* savesList, std::function<bool(const SavegameArchive&)> change)
 {
     Logging::Write("Loading saves...");
+    const SavegameArchive archive(Core->Game);
+    // Where no archive can be made there is nothing to load: no dialog, and the list stays as it was. At once, so
+    // that the dialog covers the window before anything else can ask.
+    const bool present = archive.Create();
+    if (!present)
+        co_return false;
     co_await ShowLoading(Text::LoadingSavesTitle, Text::LoadingSaves);
 
-    const SavegameArchive archive(Core->Game);
     bool changed = false;
     const auto changeAndLoad = [&] {
         changed = !change || change(archive);
@@ -98,12 +103,13 @@ QCoro::Task<> MainClass::SavesFindProfileFolder()
 {
     if (Platform::FolderExists(ProfileLocation))
         co_return;
-    std::optional<QString> found;
+    std::optional<LauncherProfile> found;
     Logging::Attempt({}, [&] { found = FindLauncherProfileFolder(Core->GameEdition); });
     if (!found)
         co_return;
-    ProfileLocation = *found;
-    co_await SavesSaveSettings();
+    ProfileLocation = found->Folder;
+    if (found->Save)
+        co_await SavesSaveSettings();
 }
 
 QCoro::Task<> MainClass::SelectProfilePath()

@@ -198,4 +198,28 @@ TEST_P(Choosing, TheWikiShowsEveryPageAndLeadsBackToTheList)
 }
 
 FOR_EVERY_EDITION(Choosing);
+
+using ChoosingInKV5 = Choosing;
+
+TEST_P(ChoosingInKV5, AStoredValueOutOfRangeBecomesTheFirstOnceShown)
+{
+    Add("sky.k3", Sky());
+    Add("hud.k3", Plain("Hud"));
+    for (const char* stored : {"7", "-1"})
+    {
+        SCOPED_TRACE(stored);
+        Game.Program.Write(SettingsFileName(), QByteArray("<Settings><Language>en</Language><ZipPairs>") +
+                                                   "<File FileName='sky.k3' Include='true'><Options><Option ID='0'>" +
+                                                   stored + "</Option></Options></File></ZipPairs></Settings>");
+        Start();
+        Inspect("Night Sky");
+        EXPECT_EQ(OptionValue(0), "Half");
+        // The next window's row must see the pointer come.
+        Inspect("Hud");
+        Close();
+        EXPECT_THAT(Saved().List.Packages, testing::Contains(SavedPackage{"sky.k3", true, {{"0", 0}}}));
+    }
+}
+
+FOR_EDITIONS(ChoosingInKV5, GameType::KV5);
 } // namespace

@@ -276,7 +276,9 @@ TEST_P(Starting, BothModesTogetherTouchNeitherTheGameNorTheSelection)
     Open({"-saves", "-scripts"});
     Await("the start", [this] { return Window->HasStarted() && !Window->dialog.IsOpen(); });
     EXPECT_TRUE(IsVisible("savesControls"));
-    EXPECT_TRUE(IsVisible("scriptsControls"));
+    // Open, but the savegame panel has the window.
+    EXPECT_TRUE(Controller().ScriptsPanelOpen);
+    EXPECT_FALSE(IsVisible("scriptsControls"));
     EXPECT_EQ(Controller().Core->Packages.size(), 1U);
     Close();
 

@@ -1,3 +1,4 @@
+#include "ModInstallerData/controller/lists/PackageOptionUI.h"
 #include "tests/ui/EditionScene.h"
 
 namespace
@@ -53,5 +54,31 @@ TEST_F(KV3Layout, TheDialogIsBuiltUpAndTakenDownEveryTimeAndThenDrawsNoFrames)
         EXPECT_TRUE(WaitUntil([&] { return DialogParts().isEmpty(); }));
         Ui::SetShown(dialog, false);
         EXPECT_TRUE(ComesToRest());
+    }
+}
+
+TEST_F(KV3Layout, TheBandBehindADarkCaptionCoversItsWholeRow)
+{
+    PackageOptionUI options;
+    options.SetRows({{"Difficulty", "Hard", 3, 1}});
+    Ui::SetModel(Find("internalOptionsList"), &options);
+    Ui::SetShown(Find("packageOptionScrollView"), true);
+    std::vector<ListButton> entries(3);
+    entries[0].ButtonState = ListButton::State::Marked;
+    entries[1].ButtonState = ListButton::State::Disabled;
+    packages.SetEntries(entries);
+    Draw();
+
+    QQuickItem* option = Find("packageOption0");
+    ASSERT_EQ(Bounds(option).size(), QSizeF(935, 40));
+    Hover(option);
+    EXPECT_EQ(Bounds(Find("btnbg", option)), Bounds(option));
+
+    const QList<QQuickItem*> rows = FindAll("listRow", Find("ic"));
+    Hover(rows.at(2));
+    for (const auto& [row, band] : {std::pair{0, "btnbge"}, {1, "btnbgd"}, {2, "btnbg"}})
+    {
+        ASSERT_EQ(Bounds(rows.at(row)).size(), QSizeF(560, 45));
+        EXPECT_EQ(Bounds(Find(band, rows.at(row))), Bounds(rows.at(row))) << band;
     }
 }

@@ -1,4 +1,3 @@
-#include "ModInstallerData/controller/lists/PackageOptionUI.h"
 #include "tests/ui/EditionScene.h"
 
 namespace
@@ -59,16 +58,7 @@ TEST_F(KV3Layout, TheDialogIsBuiltUpAndTakenDownEveryTimeAndThenDrawsNoFrames)
 
 TEST_F(KV3Layout, TheBandBehindADarkCaptionCoversItsWholeRow)
 {
-    PackageOptionUI options;
-    options.SetRows({{"Difficulty", "Hard", 3, 1}});
-    Ui::SetModel(Find("internalOptionsList"), &options);
-    Ui::SetShown(Find("packageOptionScrollView"), true);
-    std::vector<ListButton> entries(3);
-    entries[0].ButtonState = ListButton::State::Marked;
-    entries[1].ButtonState = ListButton::State::Disabled;
-    packages.SetEntries(entries);
-    Draw();
-
+    ShowAnOptionAndEachRowState();
     QQuickItem* option = Find("packageOption0");
     ASSERT_EQ(Bounds(option).size(), QSizeF(935, 40));
     Hover(option);

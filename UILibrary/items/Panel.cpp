@@ -71,7 +71,10 @@ void PlaceChild(QQuickItem* child, const Place& place, const QRectF& slot)
 
 Panel::Panel(QQuickItem* parent) : QQuickItem(parent)
 {
-    connect(this, &Panel::arrangementChanged, this, &Panel::Arrange);
+    connect(this, &Panel::arrangementChanged, this, [this] {
+        Arrange();
+        Remeasured(this);
+    });
     connect(this, &Panel::backgroundChanged, this, [this] {
         setFlag(ItemHasContents);
         update();
@@ -97,6 +100,21 @@ QSizeF Panel::Measure(QSizeF room) const
     }
     return {stack == Horizontal ? sum.width() : largest.width() * columns,
             stack == Vertical ? sum.height() : largest.height()};
+}
+
+void Panel::Remeasured(const QQuickItem* item)
+{
+    // A panel measures itself by its children, so each panel around the item may ask for another size too, up to one
+    // whose size is fixed.
+    for (const QQuickItem* child = item; auto* panel = qobject_cast<Panel*>(child->parentItem()); child = panel)
+    {
+        if (Place::Of(child).Free)
+            return;
+        panel->Arrange();
+        const Place& own = Place::Of(panel);
+        if (own.Width >= 0 && own.Height >= 0)
+            return;
+    }
 }
 
 QSizeF Panel::RoomPerChild(QSizeF room) const

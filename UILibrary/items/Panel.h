@@ -31,6 +31,10 @@ public:
 
     QSizeF Measure(QSizeF room) const override;
 
+    /// Lays out again the panels around `item`, which now asks for another size although its implicit size may be the
+    /// same: a picture that is to fill its room, a panel that lines its children up.
+    static void Remeasured(const QQuickItem* item);
+
 Q_SIGNALS:
     void backgroundChanged();
     void arrangementChanged();

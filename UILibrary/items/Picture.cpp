@@ -1,12 +1,22 @@
 #include "UILibrary/items/Picture.h"
 
 #include "UILibrary/items/Images.h"
+#include "UILibrary/items/Panel.h"
 
 #include <QPainter>
 #include <QQmlInfo>
 
 #include <cmath>
 #include <cstring>
+
+Picture::Picture(QQuickItem* parent) : PaintedItem(parent)
+{
+    // Only a uniform picture keeps its proportions, so the stretch decides the room that it takes.
+    connect(this, &Picture::stretchChanged, this, [this] {
+        Panel::Remeasured(this);
+        Invalidate();
+    });
+}
 
 void Picture::SetSource(const QUrl& url)
 {

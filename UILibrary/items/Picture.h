@@ -11,7 +11,7 @@ class Picture : public PaintedItem, public Measurable
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ Source WRITE SetSource NOTIFY sourceChanged)
-    Q_PROPERTY(Stretch stretch MEMBER stretch NOTIFY lookChanged)
+    Q_PROPERTY(Stretch stretch MEMBER stretch NOTIFY stretchChanged)
     /// Paints the picture's silhouette in this colour.
     Q_PROPERTY(QColor tint MEMBER tint NOTIFY lookChanged)
     /// For Tile: where one tile lies. By default it has the picture's own size.
@@ -27,7 +27,7 @@ public:
     };
     Q_ENUM(Stretch)
 
-    using PaintedItem::PaintedItem;
+    explicit Picture(QQuickItem* parent = nullptr);
 
     QUrl Source() const { return source; }
     void SetSource(const QUrl& url);
@@ -40,6 +40,7 @@ public:
 
 Q_SIGNALS:
     void sourceChanged();
+    void stretchChanged();
 
 protected:
     void Draw(QPainter& painter, const QRectF& area) override;

@@ -12,17 +12,17 @@ ListRow {
     Layer {
         active: row.completed
 
-        MarkerStroke { source: "Resources/Textures/red_line_green.png" }
+        MarkerStroke { objectName: "btnbge"; source: "Resources/Textures/red_line_green.png" }
     }
     Layer {
         active: row.hovered
 
-        MarkerStroke {}
+        MarkerStroke { objectName: "btnbg" }
     }
     Layer {
         active: row.disabled
 
-        MarkerStroke { source: "Resources/Textures/red_line_red.png" }
+        MarkerStroke { objectName: "btnbgd"; source: "Resources/Textures/red_line_red.png" }
     }
     Layer {
         active: row.completed || row.disabled

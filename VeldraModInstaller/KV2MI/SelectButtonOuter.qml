@@ -33,7 +33,10 @@ OptionRow {
     Layer {
         active: option.hovered
 
-        MarkerStroke { Place.at: ({ margin: [-10, 0, 0, 0], width: 630, height: 90, horizontal: Place.Left }) }
+        MarkerStroke {
+            objectName: "btnbg"
+            Place.at: ({ margin: [-10, 0, 0, 0], width: 630, height: 90, horizontal: Place.Left })
+        }
     }
     Caption { objectName: "packageOptionName" + option.index; text: option.optionName; Place.margin: [10, 0, 300, 5] }
     Caption {

@@ -14,17 +14,17 @@ ListRow {
     Layer {
         active: row.completed
 
-        Band {}
+        Band { objectName: "btnbge" }
     }
     Layer {
         active: row.hovered
 
-        Band {}
+        Band { objectName: "btnbg" }
     }
     Layer {
         active: row.disabled
 
-        Band { source: "Resources/Textures/tx_list_row_d.png" }
+        Band { objectName: "btnbgd"; source: "Resources/Textures/tx_list_row_d.png" }
     }
     Layer {
         active: row.completed || row.disabled

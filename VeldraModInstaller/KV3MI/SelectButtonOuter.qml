@@ -14,7 +14,7 @@ OptionRow {
     Layer {
         active: option.hovered
 
-        Band {}
+        Band { objectName: "btnbg" }
     }
     BodyText {
         id: name

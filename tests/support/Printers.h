@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 
 #include <gmock/gmock.h>
@@ -16,6 +17,11 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
     constexpr qsizetype MostShown = 2000;
     *out << testing::PrintToString(bytes.left(MostShown).toStdString());
+}
+
+inline void PrintTo(const QRectF& rect, std::ostream* out)
+{
+    *out << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height();
 }
 
 MATCHER_P(HasText, part, "contains " + testing::PrintToString(QString(part)))

@@ -54,3 +54,15 @@ void EditionScene::ExpectTheThumbToReachTheEndAndTheTrackToPage()
     Draw();
     EXPECT_FALSE(shows("1999"));
 }
+
+void EditionScene::ShowAnOptionAndEachRowState()
+{
+    options.SetRows({{"Difficulty", "Hard", 3, 1}});
+    Ui::SetModel(Find("internalOptionsList"), &options);
+    Ui::SetShown(Find("packageOptionScrollView"), true);
+    std::vector<ListButton> entries(3);
+    entries[0].ButtonState = ListButton::State::Marked;
+    entries[1].ButtonState = ListButton::State::Disabled;
+    packages.SetEntries(entries);
+    Draw();
+}

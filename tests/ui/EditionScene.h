@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModInstallerData/controller/lists/ListButton.h"
+#include "ModInstallerData/controller/lists/PackageOptionUI.h"
 #include "UILibrary/Controls.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Waiting.h"
@@ -23,6 +24,9 @@ protected:
     /// With 2,000 packages listed: dragging the list's thumb down shows the last entry, and a click on the track
     /// above the thumb pages back up.
     void ExpectTheThumbToReachTheEndAndTheTrackToPage();
+    /// Shows one option row, and lists a marked, a disabled and a plain package in this order.
+    void ShowAnOptionAndEachRowState();
 
     ListButtonModel packages;
+    PackageOptionUI options;
 };

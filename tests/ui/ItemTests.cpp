@@ -1,5 +1,6 @@
 #include "UILibrary/Controls.h"
 #include "UILibrary/items/Images.h"
+#include "UILibrary/items/Picture.h"
 #include "UILibrary/items/ProgressArc.h"
 #include "UILibrary/items/TextForms.h"
 #include "tests/support/Printers.h"
@@ -51,6 +52,25 @@ TEST_F(Items, AStackFollowsTheSizeAndPresenceOfItsChildren)
 
     Ui::SetShown(Find("first"), false);
     EXPECT_EQ(Bounds(Find("stack")), QRectF(325, 0, 75, 100));
+}
+
+TEST_F(Items, WhatChangesTheSizeOfAChildPlacesItAgain)
+{
+    // tx_list_row is 836 x 51: at its own proportions it does not fill a 209 x 60 room.
+    LoadMarkup(R"(Item { width: 1200; height: 100
+        Panel { anchors.fill: parent
+            Panel { Place.at: ({ margin: [0, 40, 991, 0], horizontal: Place.Left, vertical: Place.Top })
+                Picture { objectName: "picture"; source: "KV3MI/Resources/Textures/tx_list_row.png" }
+            }
+        }})");
+    QQuickItem* picture = Find("picture");
+    EXPECT_EQ(Bounds(picture), QRectF(0, 40, 209, 13));
+    picture->setProperty("stretch", QVariant::fromValue(Picture::Fill));
+    EXPECT_EQ(Bounds(picture), QRectF(0, 40, 209, 60)) << "the panel around it asks for more room";
+    picture->setProperty("stretch", QVariant::fromValue(Picture::Uniform));
+    EXPECT_EQ(Bounds(picture), QRectF(0, 40, 209, 13));
+    picture->setProperty("source", "KV3MI/Resources/Textures/tx_arrow_kv3.png");
+    EXPECT_EQ(Bounds(picture), QRectF(0, 40, 60, 60));
 }
 
 TEST_F(Items, KeyframesHoldTheirEndAndThenReturnToRest)

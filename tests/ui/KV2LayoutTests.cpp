@@ -61,3 +61,21 @@ TEST_F(KV2Layout, TheBlackDropHintLiesOnPaperThatThePictureViewerDoesNotShow)
     Show({"packageInstallText"});
     EXPECT_GT(lightness(), 150);
 }
+
+TEST_F(KV2Layout, TheHoverAndStateLinesHaveTheirOwnSizeWhateverTheirPictures)
+{
+    ShowAnOptionAndEachRowState();
+    QQuickItem* option = Find("packageOption0");
+    Hover(option);
+    // The line reaches 10 to the left of the option row, and is centred about it from top to bottom.
+    EXPECT_EQ(Bounds(Find("btnbg", option)), Bounds(option).adjusted(-10, -23, 0, 22));
+
+    const QList<QQuickItem*> rows = FindAll("listRow", Find("ic"));
+    Hover(rows.at(2));
+    for (const auto& [row, line] : {std::pair{0, "btnbge"}, {1, "btnbgd"}, {2, "btnbg"}})
+    {
+        // 700 x 90, centred in what the margin of 100 on the left leaves of the 560 x 40 row.
+        const QRectF bounds = Bounds(rows.at(row));
+        EXPECT_EQ(Bounds(Find(line, rows.at(row))), QRectF(bounds.x() - 20, bounds.y() - 25, 700, 90)) << line;
+    }
+}

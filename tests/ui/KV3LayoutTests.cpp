@@ -55,3 +55,20 @@ TEST_F(KV3Layout, TheDialogIsBuiltUpAndTakenDownEveryTimeAndThenDrawsNoFrames)
         EXPECT_TRUE(ComesToRest());
     }
 }
+
+TEST_F(KV3Layout, TheBandBehindADarkCaptionCoversItsWholeRow)
+{
+    ShowAnOptionAndEachRowState();
+    QQuickItem* option = Find("packageOption0");
+    ASSERT_EQ(Bounds(option).size(), QSizeF(935, 40));
+    Hover(option);
+    EXPECT_EQ(Bounds(Find("btnbg", option)), Bounds(option));
+
+    const QList<QQuickItem*> rows = FindAll("listRow", Find("ic"));
+    Hover(rows.at(2));
+    for (const auto& [row, band] : {std::pair{0, "btnbge"}, {1, "btnbgd"}, {2, "btnbg"}})
+    {
+        ASSERT_EQ(Bounds(rows.at(row)).size(), QSizeF(560, 45));
+        EXPECT_EQ(Bounds(Find(band, rows.at(row))), Bounds(rows.at(row))) << band;
+    }
+}

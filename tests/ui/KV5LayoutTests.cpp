@@ -1,4 +1,3 @@
-#include "ModInstallerData/controller/lists/PackageOptionUI.h"
 #include "tests/ui/EditionScene.h"
 
 #include <QtTest/qtest_gui.h>
@@ -107,7 +106,6 @@ TEST_F(KV5Layout, ALongListScrollsByWheelTrackAndThumb)
 
 TEST_F(KV5Layout, AnOptionsArrowsNameItsRow)
 {
-    PackageOptionUI options;
     options.SetRows({{"Fog", "Thin", 2, 0}, {"Rain", "Heavy", 3, 2}});
     Ui::SetModel(Find("internalOptionsList"), &options);
     // As the window shows them for a package that has options.

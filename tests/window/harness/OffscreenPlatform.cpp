@@ -7,5 +7,4 @@ void UseOffscreenPlatform()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KORVATH_SOURCE_DIR "/tests/window/harness/screen.json");
     qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
 }

@@ -1,5 +1,7 @@
 #include "ModInstallerData/controller/descriptions/DescriptionPages.h"
 
+#include "ModInstallerData/controller/descriptions/DescriptionPictures.h"
+
 #include "ModInstallerData/controller/descriptions/HelpTexts.h"
 #include "ModInstallerData/controller/descriptions/PackageDescription.h"
 #include "ModInstallerData/controller/descriptions/WikiPage.h"
@@ -60,16 +62,20 @@ TEST_F(Descriptions, PlaceholdersAreFilledInTheTextAndTheStyleSheet)
 
 TEST_F(Descriptions, APictureIsExtractedOnceUnderANameOfOurOwn)
 {
-    const auto package = Load(PackageBuilder("Mod")
-                                  .Set("Description", "[img]shot.png[/img][img]twice.png[/img][img]../gone.png[/img]")
-                                  .Entry("media/Shot.PNG", "pixels")
-                                  .Entry("a/twice.png", "a")
-                                  .Entry("b/twice.png", "b"));
+    const auto package =
+        Load(PackageBuilder("Mod")
+                 .Set("Description", "[img]shot.png[/img][img]twice.png[/img][img]../gone.png[/img][img]huge.png[/img]")
+                 .Entry("media/Shot.PNG", "pixels")
+                 .Entry("a/twice.png", "a")
+                 .Entry("b/twice.png", "b")
+                 .Entry("media/huge.png", QByteArray(DescriptionPictures::LargestPicture + 1, '\0')));
 
-    EXPECT_THAT(BodyOf(*package), AllOf(HasText("src=\"" + Extracted("shot.png") + '"'), HasText("src=\"twice.png\"")));
+    EXPECT_THAT(BodyOf(*package), AllOf(HasText("src=\"" + Extracted("shot.png") + '"'), HasText("src=\"twice.png\""),
+                                        HasText("src=\"huge.png\"")));
     EXPECT_EQ(FolderContents(temp.Path()).size(), 1);
     EXPECT_EQ(temp.Read(QFileInfo(Extracted("shot.png")).fileName()), "pixels");
-    EXPECT_THAT(game.Program.Log(), HasText("Picture ../gone.png was not found in Mod.k3"));
+    EXPECT_THAT(game.Program.Log(), AllOf(HasText("Picture ../gone.png was not found in Mod.k3"),
+                                          HasText("Picture media/huge.png of Mod.k3 is larger than 64 MiB")));
 
     QFile::remove(game.PackagePath("Mod.k3"));
     EXPECT_THAT(pages.Body("[img]shot.png[/img]", &package->LoadData), HasText(Extracted("shot.png")));

@@ -6,8 +6,11 @@
 #include "ModInstallerData/controller/descriptions/PackageDescription.h"
 #include "ModInstallerData/controller/descriptions/WikiPage.h"
 #include "ModInstallerData/controller/texts/Languages.h"
+#include "ModInstallerData/editors/savegames/SnapshotDescription.h"
 #include "ModInstallerDataCore/CoreClass.h"
 #include "ModInstallerDataCore/formats/Hashes.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
+#include "ModInstallerDataCore/packages/Credits.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestGame.h"
@@ -96,6 +99,30 @@ TEST_F(Descriptions, HeaderTextsAndPictureNamesCannotBringMarkup)
                               "&lt;img src=&quot;/etc/x&quot;&gt; &#91;imgpath&#93;a&#91;/imgpath&#93;</td></tr>"));
     EXPECT_THAT(body, HasText(R"(<a href="&quot;&gt;&lt;a href=&quot;file:x" isHeader="1">)"));
     EXPECT_THAT(body, HasText(QString(R"(<a href="%1" isHeader="1"><img src="%1")").arg(Extracted(oddName))));
+}
+
+TEST_F(Descriptions, NamesFromOutsideBringNoMarkup)
+{
+    const QString marked = "[b]Bold[/b] [url=http://x.test]link[/url] <i>it</i>";
+    const QString shown =
+        "&#91;b&#93;Bold&#91;/b&#93; &#91;url=http://x.test&#93;link&#91;/url&#93; &lt;i&gt;it&lt;/i&gt;";
+    const QString longName(1'000'000, u'f');
+    const SavesEntry snapshot{
+        .Name = marked, .Files = {marked, longName}, .Times = {marked, "0"}, .Sizes = {marked, "1"}, .IDs = {"a", "b"}};
+    const auto package = Load(PackageBuilder(marked).Set("Author", marked));
+    const std::pair<const char*, QString> shownPages[] = {
+        {"snapshot", pages.Body(SnapshotDescription(snapshot))},
+        {"package", BodyOf(*package)},
+        {"credits", pages.Body(Credits::ReturnBBCredits(GameType::KV5, "1", {}, {package}))},
+    };
+    for (const auto& [page, body] : shownPages)
+    {
+        SCOPED_TRACE(page);
+        EXPECT_THAT(body, AllOf(HasText(shown), Not(HasText("<strong>Bold")), Not(HasText("http://x.test\""))));
+    }
+    EXPECT_EQ(shownPages[0].second.count(shown), 4);
+    EXPECT_THAT(shownPages[0].second, AllOf(HasText(longName.left(ShownText::LongestName) + "..."),
+                                            Not(HasText(longName.left(ShownText::LongestName + 1)))));
 }
 
 TEST_F(Descriptions, TheDependencyBoxFollowsTheSelectedOption)

@@ -39,12 +39,6 @@ void WriteInLogFolder(const Writer& write)
     }
 }
 
-bool IsControl(char16_t c)
-{
-    // C0 but the tab, DEL, C1, and the two separators that some viewers break lines at.
-    return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-}
-
 void WriteEntry(const QString& text, bool keepConsoleLineOpen)
 {
     WriteInLogFolder([&] {
@@ -71,21 +65,7 @@ QString Escaped(QStringView text)
         if (text.back().isHighSurrogate())
             text.chop(1);
     }
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text)
-    {
-        if (!IsControl(c.unicode()))
-            escaped += c;
-        else if (c == u'\n')
-            escaped += u"\\n";
-        else if (c == u'\r')
-            escaped += u"\\r";
-        else if (c.unicode() < 0x100)
-            escaped += "\\x" + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
-        else
-            escaped += "\\u" + QString::number(c.unicode(), 16).toUpper();
-    }
+    const QString escaped = InOneLine(text);
     return tooLong ? escaped + "..." : escaped;
 }
 

@@ -10,4 +10,9 @@ QString Bounded(const QString& text, qsizetype longest)
     const qsizetype kept = text[longest - 1].isHighSurrogate() ? longest - 1 : longest;
     return text.left(kept) + "...";
 }
+
+QString Escaped(const QString& text)
+{
+    return text.toHtmlEscaped().replace('[', "&#91;").replace(']', "&#93;");
+}
 } // namespace ShownText

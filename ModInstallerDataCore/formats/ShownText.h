@@ -15,4 +15,7 @@ constexpr qsizetype LongestDescription = 200'000;
 
 /// The text, or its first `longest` characters followed by "...".
 QString Bounded(const QString& text, qsizetype longest = LongestName);
+
+/// The text in the form in which BBCode and HTML show it as it stands, also inside a tag.
+QString Escaped(const QString& text);
 } // namespace ShownText

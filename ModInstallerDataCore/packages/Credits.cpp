@@ -1,6 +1,7 @@
 #include "ModInstallerDataCore/packages/Credits.h"
 
 #include "ModInstallerDataCore/formats/MIXDocument.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/game/Edition.h"
 
 #include <map>
@@ -38,8 +39,10 @@ QStringList PackageAuthors(const PackageList& packages)
     std::map<std::pair<QString, QString>, QStringList> namesByAuthor;
     for (const auto& package : packages)
     {
+        // Names and authors are texts of packages, and shown as they stand.
         if (package->IsNamed() && !package->Author.isEmpty())
-            namesByAuthor[{package->Author.toLower(), package->Author}] << package->Name;
+            namesByAuthor[{package->Author.toLower(), ShownText::Escaped(package->Author)}]
+                << ShownText::Escaped(package->Name);
     }
     QStringList items;
     for (const auto& [author, names] : namesByAuthor)

@@ -113,7 +113,8 @@ void OnFatalSignal(int number)
 
 void OnTerminate()
 {
-    const QByteArray exception = ExceptionText().toUtf8();
+    // Not a signal handler: it may still allocate. An exception's text may hold a file name, or anything else.
+    const QByteArray exception = InOneLine(ExceptionText()).toUtf8();
     Crash({exception.isEmpty() ? "std::terminate was called without an exception." : exception.constData()});
 }
 

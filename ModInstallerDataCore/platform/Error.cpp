@@ -14,7 +14,32 @@ QString TypeName(const std::type_info& type)
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
     return QString::fromLatin1(readable ? readable.get() : type.name());
 }
+bool IsControl(char16_t c)
+{
+    // C0 but the tab, DEL, C1, and the two separators that some viewers break lines at.
+    return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
 } // namespace
+
+QString InOneLine(QStringView text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text)
+    {
+        if (!IsControl(c.unicode()))
+            escaped += c;
+        else if (c == u'\n')
+            escaped += u"\\n";
+        else if (c == u'\r')
+            escaped += u"\\r";
+        else if (c.unicode() < 0x100)
+            escaped += "\\x" + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            escaped += "\\u" + QString::number(c.unicode(), 16).toUpper();
+    }
+    return escaped;
+}
 
 QString ExceptionText(const std::exception_ptr& exception)
 {

@@ -28,3 +28,7 @@ public:
 
 /// Type and message of an exception, for the log. By default the one being handled.
 QString ExceptionText(const std::exception_ptr& exception = std::current_exception());
+
+/// The text with each control character written as an escape ("\n", "\x1B"), so that it stays on one line and cannot
+/// steer a terminal: how the log and the crash report write a text that may hold anything.
+QString InOneLine(QStringView text);

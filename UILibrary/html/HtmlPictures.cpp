@@ -19,7 +19,11 @@ QImage LoadPicture(const QString& path, const QString& allowedFolder)
     reader.setDecideFormatFromContent(true);
     // A vector picture could name further files.
     const QByteArrayList rasterFormats = {"png", "jpeg", "gif", "bmp", "webp"};
-    return rasterFormats.contains(reader.format()) ? reader.read() : QImage();
+    if (!rasterFormats.contains(reader.format()))
+        return {};
+    // Read from the header, without decoding anything. Where a format cannot tell, Qt's own allocation limit holds.
+    const QSize size = reader.size();
+    return size.isValid() && qint64(size.width()) * size.height() > MostPicturePixels ? QImage() : reader.read();
 }
 
 HtmlPictures::HtmlPictures(QString allowedFolder, std::function<void()> onLoaded)

@@ -6,8 +6,13 @@
 #include <functional>
 #include <map>
 
-/// Decodes a picture file of one of the usual raster formats, whatever its name. Null when it cannot be read, or does
-/// not lie directly in `allowedFolder`: the path comes from a package's description. Safe from any thread.
+/// The most pixels that a picture from a package may state: a tiny file may claim any size, and its pixels are held
+/// decoded. A real one has some millions.
+constexpr qint64 MostPicturePixels = 32'000'000;
+
+/// Decodes a picture file of one of the usual raster formats, whatever its name. Null when it cannot be read, states
+/// more than `MostPicturePixels`, or does not lie directly in `allowedFolder`: the path comes from a package's
+/// description. Safe from any thread.
 QImage LoadPicture(const QString& path, const QString& allowedFolder);
 
 /// The pictures of one page, each decoded once and off the UI thread.

@@ -1,11 +1,14 @@
 #include "ModInstallerDataCore/CoreClass.h"
+#include "ModInstallerDataCore/formats/Hashes.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "UILibrary/html/HtmlPanel.h"
 #include "UILibrary/html/HtmlPictures.h"
 #include "tests/window/harness/EditionTest.h"
 
 #include <QBuffer>
 #include <QTest>
+#include <QtEndian>
 
 using SampleGames::PackageBuilder;
 
@@ -18,6 +21,18 @@ QByteArray Png(Qt::GlobalColor color)
     QBuffer bytes;
     image.save(&bytes, "png");
     return bytes.data();
+}
+
+/// A picture of a few bytes whose header states `side` x `side` pixels.
+QByteArray VastPng(quint32 side)
+{
+    QByteArray bytes = Png(Qt::green);
+    // The header chunk's data begins with the width and the height, and its checksum follows its data.
+    constexpr int type = 12, data = 16, checksum = 29;
+    qToBigEndian(side, bytes.data() + data);
+    qToBigEndian(side, bytes.data() + data + 4);
+    qToBigEndian(CRC32::Hash(QString::fromLatin1(bytes.mid(type, checksum - type))), bytes.data() + checksum);
+    return bytes;
 }
 
 class DescriptionView : public EditionTest
@@ -131,12 +146,14 @@ TEST_P(DescriptionRules, OnlyWebAndMailAddressesAreOpened)
 TEST_P(DescriptionRules, NoPictureOutsideTheTempFolderIsLoaded)
 {
     const QString outside = Game.Program.Write("private.png", Png(Qt::magenta));
-    Game.AddPackage("Spy.k3",
-                    PackageBuilder("Spy")
-                        .Set("HeaderPicture1", outside)
-                        .Set("Description", "[img]" + outside + "[/img] [img]own.png[/img] [img]bad.png[/img]")
-                        .Entry("own.png", Png(Qt::green))
-                        .Entry("bad.png", "no picture"));
+    Game.AddPackage(
+        "Spy.k3",
+        PackageBuilder("Spy")
+            .Set("HeaderPicture1", outside)
+            .Set("Description", "[img]" + outside + "[/img] [img]own.png[/img] [img]bad.png[/img] [img]vast.png[/img]")
+            .Entry("own.png", Png(Qt::green))
+            .Entry("bad.png", "no picture")
+            .Entry("vast.png", VastPng(60'000)));
     Start();
     Show("ic", "Spy");
     ClickLink(outside);
@@ -149,6 +166,9 @@ TEST_P(DescriptionRules, NoPictureOutsideTheTempFolderIsLoaded)
     ASSERT_TRUE(QFile::link(outside, temp + "link"));
     for (const QString& path : {temp + "link", temp + "../../../../../../../../../.." + outside})
         EXPECT_TRUE(LoadPicture(path, temp).isNull()) << path.toStdString();
+    // No room is made for the pixels that a picture states before they are counted.
+    Platform::ReplaceFile(temp + "vast", VastPng(60'000));
+    EXPECT_TRUE(LoadPicture(temp + "vast", temp).isNull());
 }
 
 TEST_P(DescriptionRules, OnlyTheLastHoveredPackageIsDescribedAndItsLinkSelectsWhatItNeeds)

@@ -1,5 +1,7 @@
 #include "ModInstallerData/controller/descriptions/BbCodeProcessor.h"
 
+#include "ModInstallerDataCore/formats/ShownText.h"
+
 namespace
 {
 /// A group of the shortest text up to what follows. When that never follows, no later start can match either;
@@ -63,7 +65,7 @@ QString BbCodeProcessor::Format(QString text) const
 
 QString BbCodeProcessor::Escape(const QString& text)
 {
-    return text.toHtmlEscaped().replace('[', "&#91;").replace(']', "&#93;");
+    return ShownText::Escaped(text);
 }
 
 void BbCodeProcessor::Add(const QString& pattern, const QString& replacement, Qt::CaseSensitivity sensitivity)

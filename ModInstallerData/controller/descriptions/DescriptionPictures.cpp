@@ -33,7 +33,14 @@ QString DescriptionPictures::LoadImageFromPackageToFile(const QString& name, con
         Logging::Write("Picture " + name + " was not found in " + source.FileName);
         return name;
     }
-    Store(target, std::ranges::find_if(archive->Entries(), isWanted)->Read());
+    const PackageArchiveEntry& picture = *std::ranges::find_if(archive->Entries(), isWanted);
+    if (picture.Size > LargestPicture)
+    {
+        Logging::Write("Picture " + picture.FullName + " of " + source.FileName + " is larger than " +
+                       QString::number(LargestPicture >> 20) + " MiB, so it is not shown");
+        return name;
+    }
+    Store(target, picture.Read(LargestPicture));
     return target;
 }
 

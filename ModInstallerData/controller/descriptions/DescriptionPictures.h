@@ -11,9 +11,13 @@ struct PackageLoadData;
 class DescriptionPictures
 {
 public:
+    /// A package's picture is read whole, and a real one has some MiB at most.
+    static constexpr qint64 LargestPicture = 64 << 20;
+
     explicit DescriptionPictures(QString tempFolder) : tempFolder(std::move(tempFolder)) {}
 
-    /// The extracted file; or, when the package has not exactly one file of that name in any folder, the name itself.
+    /// The extracted file; or, when the package has not exactly one file of that name in any folder or that file is
+    /// larger than `LargestPicture`, the name itself.
     /// Throws when the package cannot be read.
     QString LoadImageFromPackageToFile(const QString& name, const PackageLoadData& source);
 

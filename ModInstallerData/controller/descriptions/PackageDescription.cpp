@@ -61,7 +61,7 @@ QString HeaderStrip(const Package& package, const DescriptionLook& look)
 
 QString BbCode(const Package& package)
 {
-    return "[mainheader]" + package.Name + "[/mainheader]" +
+    return "[mainheader]" + BbCodeProcessor::Escape(package.Name) + "[/mainheader]" +
            (package.Dependencies ? DependencyBox(package) : QString()) + package.Description;
 }
 } // namespace PackageDescription

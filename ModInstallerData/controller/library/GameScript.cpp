@@ -30,7 +30,7 @@ std::optional<QByteArray> GameScript::Compose(const Package& package)
     if (script == package.ScriptFiles.end())
         return std::nullopt;
     const auto archive = PackageArchive::LoadArchive(package.LoadData);
-    return OptionMarkers(package).FillScript(OnlyEntry(*archive, script->Source).Read());
+    return OptionMarkers(package).FillScript(OnlyEntry(*archive, script->Source).Read(LargestScript));
 }
 
 bool GameScript::IsLoaderInstalled() const

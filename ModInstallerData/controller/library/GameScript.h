@@ -7,9 +7,13 @@
 class GameScript
 {
 public:
+    /// A script is read whole, and a real one has some hundred KiB at most.
+    static constexpr qint64 LargestScript = 16 << 20;
+
     explicit GameScript(GameFolder game) : game(std::move(game)) {}
 
-    /// The package's first script that applies, with its option markers filled in; none when none applies.
+    /// The package's first script that applies, with its option markers filled in; none when none applies. A script
+    /// larger than `LargestScript` throws.
     static std::optional<QByteArray> Compose(const Package& package);
 
     bool IsLoaderInstalled() const;

@@ -1,6 +1,7 @@
 #include "ModInstallerData/controller/library/InstalledPage.h"
 
 #include "ModInstallerData/controller/texts/Languages.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
 
 #include <QSet>
 
@@ -8,12 +9,18 @@ using Languages::GetString;
 
 namespace
 {
+/// The record lies in the game's folder, where anyone may have written it.
+QString Plain(const QString& recorded)
+{
+    return ShownText::Bounded(recorded).toHtmlEscaped();
+}
+
 QString Item(const InstalledPackage& package)
 {
     QString options;
     for (const InstalledOption& option : package.Options)
-        options += "<li>" + option.Name.toHtmlEscaped() + ": " + option.ValueName.toHtmlEscaped() + "</li>";
-    return "<li>" + package.Name.toHtmlEscaped() + (options.isEmpty() ? "" : "<ul>" + options + "</ul>") + "</li>";
+        options += "<li>" + Plain(option.Name) + ": " + Plain(option.ValueName) + "</li>";
+    return "<li>" + Plain(package.Name) + (options.isEmpty() ? "" : "<ul>" + options + "</ul>") + "</li>";
 }
 
 QString Section(Text header, const QString& color, const QString& items)

@@ -3,6 +3,7 @@
 #include "ModInstallerData/controller/installation/ResultMessages.h"
 #include "ModInstallerData/controller/library/GameScript.h"
 #include "ModInstallerDataCore/CoreClass.h"
+#include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "UILibrary/Controls.h"
 
@@ -23,7 +24,7 @@ std::optional<Text> WriteScript(const GameScript& script, const Package& package
     }
     catch (const std::exception&)
     {
-        Logging::WriteCaught("Can't write script to game dir!");
+        Logging::WriteFailure("Can't write script to game dir!", package.LoadData.FileName + ": " + ExceptionText());
         return Text::ScriptFailed;
     }
 }

@@ -1,6 +1,8 @@
 #include "ModInstallerData/controller/lists/Dependencies.h"
 
+#include "ModInstallerData/controller/descriptions/BbCodeProcessor.h"
 #include "ModInstallerData/controller/texts/Languages.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
 
 #include <algorithm>
 
@@ -16,13 +18,22 @@ QString Joiner(DependencyAction action)
     return action == DependencyAction::Or ? Languages::GetString(Text::DependencyOr) : QString();
 }
 
+/// The names of the packages that it lists, as BBCode: a name is another package's, and shown as it stands. A list
+/// may name the same package thousands of times, so the name ends once it is longer than any other.
 QString ComposeName(const PackageDependency& dependency, const PackageNames& names)
 {
-    QStringList parts;
+    const QString joiner = " [b]" + Joiner(dependency.Action) + "[/b] ";
+    QString composed;
     for (const QString& fileName : dependency.Packages)
-        parts.append(names.value(fileName.toLower()));
-    parts.removeAll(QString());
-    return parts.join(" [b]" + Joiner(dependency.Action) + "[/b] ");
+    {
+        const QString name = names.value(fileName.toLower());
+        if (name.isEmpty())
+            continue;
+        if (composed.size() > ShownText::LongestName)
+            return composed + "...";
+        composed += (composed.isEmpty() ? QString() : joiner) + BbCodeProcessor::Escape(name);
+    }
+    return composed;
 }
 } // namespace
 

@@ -25,8 +25,10 @@ QString LookupKey(const QString& fullName)
 }
 } // namespace
 
-QByteArray PackageArchiveEntry::Read() const
+QByteArray PackageArchiveEntry::Read(qint64 longest) const
 {
+    if (Size > longest)
+        throw FormatError(FullName + " is larger than " + QString::number(longest >> 20) + " MiB");
     return PackageArchive::ReadAll([this](const BlockSink& consume) { Read(consume); });
 }
 

@@ -25,8 +25,9 @@ struct PackageArchiveEntry
     qsizetype Position = 0;
     const PackageArchive* Archive = nullptr;
 
-    /// The whole entry. For documents, pictures and scripts: one of more than 256 MiB throws.
-    QByteArray Read() const;
+    /// The whole entry, for a picture or a script. One that its container states to be longer than `longest` throws
+    /// before a byte of it is read, naming it.
+    QByteArray Read(qint64 longest) const;
     void Read(const BlockSink& consume) const;
 };
 

@@ -109,7 +109,7 @@ TEST_F(Containers, EveryKindGivesItsFilesAndNoLinkLooseAndInsideAModpack)
         {
             EXPECT_EQ(ReadEverything(loadData), Content);
             const auto archive = PackageArchive::LoadArchive(loadData);
-            EXPECT_EQ(archive->Required("Z.TXT").Read(), "last");
+            EXPECT_EQ(archive->Required("Z.TXT").Read(4), "last");
             EXPECT_EQ(archive->Required("sub\\GRÜßE.bin").Name, "Grüße.bin");
         }
     }

@@ -16,6 +16,9 @@ TEST(CrashesDeathTest, AreLoggedAndStartTheCommand)
 {
     const std::pair<void (*)(), const char*> crashes[] = {
         {[] { std::thread([] { throw FormatError("Lost in a worker"); }).join(); }, "FormatError: Lost in a worker"},
+        // An exception's text may name a file from outside, which must not forge a line or steer a terminal.
+        {[] { std::thread([] { throw IoError("Cannot read a\r\n12:00:00 -> b\x1B[2J"); }).join(); },
+         R"(IoError: Cannot read a\r\n12:00:00 -> b\x1B[2J)"},
         {[] { std::terminate(); }, "std::terminate"},
         {[] { std::raise(SIGSEGV); }, "Fatal signal SIGSEGV"},
         {[] { std::abort(); }, "Fatal signal SIGABRT"},
@@ -26,7 +29,7 @@ TEST(CrashesDeathTest, AreLoggedAndStartTheCommand)
         const Platform::CrashPlan plan{.LogFile = folder.Write("run.log", "Earlier\r\n"),
                                        .ReportFile = folder.Write("report.log", QByteArray(100'000, '#')),
                                        .Command = {"/usr/bin/touch", folder.Path("was started")}};
-        EXPECT_EXIT((Platform::HandleCrashes(plan), crash()), testing::ExitedWithCode(0), cause);
+        EXPECT_EXIT((Platform::HandleCrashes(plan), crash()), testing::ExitedWithCode(0), testing::HasSubstr(cause));
 
         const QByteArray report = folder.Read("report.log");
         EXPECT_TRUE(report.startsWith(cause) && !report.endsWith('#')) << report.toStdString();

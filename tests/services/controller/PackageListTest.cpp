@@ -1,6 +1,7 @@
 #include "ModInstallerData/controller/lists/Dependencies.h"
 #include "ModInstallerData/controller/lists/ListBuilder.h"
 #include "ModInstallerData/controller/texts/Languages.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestFolder.h"
 
@@ -115,12 +116,14 @@ TEST_F(PackageListTest, ADependencyWithoutANameReadsAsItsLoadedPackages)
 {
     Add("Sky");
     Add("Hud");
+    Add("[url=x]Odd[/url]");
     const auto dependency = [](DependencyAction action, const QStringList& files, std::optional<QString> name = {}) {
         return PackageDependency{{}, name, action, files};
     };
     using enum DependencyAction;
     Add("Needy").Dependencies = {dependency(And, {"Sky.k3", "Gone.k3", "hud.K3"}), dependency(Or, {"Sky.k3", "Hud.k3"}),
-                                 dependency(Optional, {"Sky.k3"}), dependency(Optional, {"Sky.k3"}, "Any sky")};
+                                 dependency(Optional, {"Sky.k3"}), dependency(Optional, {"Sky.k3"}, "Any sky"),
+                                 dependency(Or, QStringList(10'000, "[url=x]Odd[/url].k3"))};
 
     BuildPackagesDependencies(packages);
 
@@ -128,9 +131,14 @@ TEST_F(PackageListTest, ADependencyWithoutANameReadsAsItsLoadedPackages)
     for (const PackageDependency& named : *packages.back()->Dependencies)
         names << named.Name.value();
     const QString optional = "[b]" + GetString(Text::DependencyOptional) + ":[/b] ";
-    EXPECT_THAT(names, testing::ElementsAre("Sky [b]" + GetString(Text::DependencyAnd) + "[/b] Hud",
-                                            "Sky [b]" + GetString(Text::DependencyOr) + "[/b] Hud", optional + "Sky",
-                                            optional + "Any sky"));
+    const QString odd = "&#91;url=x&#93;Odd&#91;/url&#93;";
+    EXPECT_THAT(names.first(4), testing::ElementsAre("Sky [b]" + GetString(Text::DependencyAnd) + "[/b] Hud",
+                                                     "Sky [b]" + GetString(Text::DependencyOr) + "[/b] Hud",
+                                                     optional + "Sky", optional + "Any sky"));
+    // Another package's name is shown as it stands, and a list that names it over and over ends soon.
+    EXPECT_TRUE(names.back().startsWith(odd + " [b]") && names.back().endsWith(odd + "..."))
+        << names.back().toStdString();
+    EXPECT_LT(names.back().size(), 2 * ShownText::LongestName);
 }
 
 TEST_F(PackageListTest, TheLinkIncludesTheFirstOfEachGroupThatHasNoneIncluded)

@@ -1,11 +1,16 @@
 #include "ModInstallerData/controller/descriptions/DescriptionPages.h"
 
+#include "ModInstallerData/controller/descriptions/DescriptionPictures.h"
+
 #include "ModInstallerData/controller/descriptions/HelpTexts.h"
 #include "ModInstallerData/controller/descriptions/PackageDescription.h"
 #include "ModInstallerData/controller/descriptions/WikiPage.h"
 #include "ModInstallerData/controller/texts/Languages.h"
+#include "ModInstallerData/editors/savegames/SnapshotDescription.h"
 #include "ModInstallerDataCore/CoreClass.h"
 #include "ModInstallerDataCore/formats/Hashes.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
+#include "ModInstallerDataCore/packages/Credits.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestGame.h"
@@ -60,16 +65,20 @@ TEST_F(Descriptions, PlaceholdersAreFilledInTheTextAndTheStyleSheet)
 
 TEST_F(Descriptions, APictureIsExtractedOnceUnderANameOfOurOwn)
 {
-    const auto package = Load(PackageBuilder("Mod")
-                                  .Set("Description", "[img]shot.png[/img][img]twice.png[/img][img]../gone.png[/img]")
-                                  .Entry("media/Shot.PNG", "pixels")
-                                  .Entry("a/twice.png", "a")
-                                  .Entry("b/twice.png", "b"));
+    const auto package =
+        Load(PackageBuilder("Mod")
+                 .Set("Description", "[img]shot.png[/img][img]twice.png[/img][img]../gone.png[/img][img]huge.png[/img]")
+                 .Entry("media/Shot.PNG", "pixels")
+                 .Entry("a/twice.png", "a")
+                 .Entry("b/twice.png", "b")
+                 .Entry("media/huge.png", QByteArray(DescriptionPictures::LargestPicture + 1, '\0')));
 
-    EXPECT_THAT(BodyOf(*package), AllOf(HasText("src=\"" + Extracted("shot.png") + '"'), HasText("src=\"twice.png\"")));
+    EXPECT_THAT(BodyOf(*package), AllOf(HasText("src=\"" + Extracted("shot.png") + '"'), HasText("src=\"twice.png\""),
+                                        HasText("src=\"huge.png\"")));
     EXPECT_EQ(FolderContents(temp.Path()).size(), 1);
     EXPECT_EQ(temp.Read(QFileInfo(Extracted("shot.png")).fileName()), "pixels");
-    EXPECT_THAT(game.Program.Log(), HasText("Picture ../gone.png was not found in Mod.k3"));
+    EXPECT_THAT(game.Program.Log(), AllOf(HasText("Picture ../gone.png was not found in Mod.k3"),
+                                          HasText("Picture media/huge.png of Mod.k3 is larger than 64 MiB")));
 
     QFile::remove(game.PackagePath("Mod.k3"));
     EXPECT_THAT(pages.Body("[img]shot.png[/img]", &package->LoadData), HasText(Extracted("shot.png")));
@@ -90,6 +99,30 @@ TEST_F(Descriptions, HeaderTextsAndPictureNamesCannotBringMarkup)
                               "&lt;img src=&quot;/etc/x&quot;&gt; &#91;imgpath&#93;a&#91;/imgpath&#93;</td></tr>"));
     EXPECT_THAT(body, HasText(R"(<a href="&quot;&gt;&lt;a href=&quot;file:x" isHeader="1">)"));
     EXPECT_THAT(body, HasText(QString(R"(<a href="%1" isHeader="1"><img src="%1")").arg(Extracted(oddName))));
+}
+
+TEST_F(Descriptions, NamesFromOutsideBringNoMarkup)
+{
+    const QString marked = "[b]Bold[/b] [url=http://x.test]link[/url] <i>it</i>";
+    const QString shown =
+        "&#91;b&#93;Bold&#91;/b&#93; &#91;url=http://x.test&#93;link&#91;/url&#93; &lt;i&gt;it&lt;/i&gt;";
+    const QString longName(1'000'000, u'f');
+    const SavesEntry snapshot{
+        .Name = marked, .Files = {marked, longName}, .Times = {marked, "0"}, .Sizes = {marked, "1"}, .IDs = {"a", "b"}};
+    const auto package = Load(PackageBuilder(marked).Set("Author", marked));
+    const std::pair<const char*, QString> shownPages[] = {
+        {"snapshot", pages.Body(SnapshotDescription(snapshot))},
+        {"package", BodyOf(*package)},
+        {"credits", pages.Body(Credits::ReturnBBCredits(GameType::KV5, "1", {}, {package}))},
+    };
+    for (const auto& [page, body] : shownPages)
+    {
+        SCOPED_TRACE(page);
+        EXPECT_THAT(body, AllOf(HasText(shown), Not(HasText("<strong>Bold")), Not(HasText("http://x.test\""))));
+    }
+    EXPECT_EQ(shownPages[0].second.count(shown), 4);
+    EXPECT_THAT(shownPages[0].second, AllOf(HasText(longName.left(ShownText::LongestName) + "..."),
+                                            Not(HasText(longName.left(ShownText::LongestName + 1)))));
 }
 
 TEST_F(Descriptions, TheDependencyBoxFollowsTheSelectedOption)

@@ -1,3 +1,4 @@
+#include "ModInstallerData/controller/library/GameScript.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/window/library/LibraryTest.h"
@@ -71,20 +72,23 @@ TEST_P(ScriptRules, TheOldScriptStaysWhenTheNewOneFails)
 {
     Add("twice.k3", PackageBuilder("Twice").Script("a.lua", "1").Entry("x/A.lua", "2"));
     Add("long.k3", PackageBuilder("Long").Script("long.lua", QByteArray(2'000'000, '-')));
+    Add("huge.k3", PackageBuilder("Huge").Script("huge.lua", QByteArray(GameScript::LargestScript + 1, '-')));
     Start();
     RecordLoader();
     Press(Qt::Key_C);
     Choose("Weather", Text::ScriptInstalled);
 
-    // One cannot be read, the other not written: the disk fills up halfway through it.
+    // Two cannot be read, the other not written: the disk fills up halfway through it.
     Choose("Twice", Text::ScriptFailed);
+    Choose("Huge", Text::ScriptFailed);
     {
         const FileSizeLimit fullDisk(1'000'000);
         Choose("Long", Text::ScriptFailed);
     }
     EXPECT_EQ(Platform::ReadFile(script), "clear");
-    EXPECT_EQ(Listed(), "Long, Time, Twice, +Weather");
-    EXPECT_EQ(Game.Program.Log().count("Can't write script to game dir!"), 2);
+    EXPECT_EQ(Listed(), "Huge, Long, Time, Twice, +Weather");
+    EXPECT_EQ(Game.Program.Log().count("Can't write script to game dir!"), 3);
+    EXPECT_THAT(Game.Program.Log(), HasText("huge.k3: FormatError: huge.lua is larger than 16 MiB"));
 
     Press(Qt::Key_Escape);
     EXPECT_EQ(Listed(), "Loader");

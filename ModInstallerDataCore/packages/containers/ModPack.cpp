@@ -17,6 +17,9 @@ namespace
 {
 const QByteArray Magic = "IMVK";
 constexpr quint32 Version = 1;
+/// Far beyond any real modpack, which holds some dozens; each member is loaded as a package file of its own, so a table
+/// of millions of tiny members would hold up the load for as long as it takes to refuse them one by one.
+constexpr quint32 MostMembers = 10'000;
 
 ModPackInfo ReadHeader(QIODevice& file)
 {
@@ -47,8 +50,11 @@ PackageLoadData ReadMember(QIODevice& file, const QString& relativePath)
 std::vector<PackageLoadData> ReadMembers(QIODevice& file, const QString& relativePath)
 {
     ReadHeader(file);
+    const auto count = ReadValue<quint32>(file);
+    if (count > MostMembers)
+        throw FormatError(QString("The modpack lists %1 packages, more than %2").arg(count).arg(MostMembers));
     std::vector<PackageLoadData> members;
-    for (auto remaining = ReadValue<quint32>(file); remaining > 0; --remaining)
+    for (auto remaining = count; remaining > 0; --remaining)
         members.push_back(ReadMember(file, relativePath));
     return members;
 }

@@ -196,4 +196,17 @@ TEST_F(Containers, AModpackIsCheckedAgainstItsOwnBytes)
     EXPECT_NO_THROW(ModPack::VerifyChecksum(ModPack::ReadPackages("pack.bin").at(0)));
     EXPECT_THROW(ModPack::VerifyChecksum(ModPack::ReadPackages("pack.bin").at(1)), FormatError);
 }
+
+TEST_F(Containers, AModpackListsTenThousandPackagesAtMost)
+{
+    std::vector<std::pair<QString, QByteArray>> members;
+    for (int i = 0; i < 10'000; ++i)
+        members.emplace_back(QString("p%1.k2").arg(i), "x");
+    program.Write("pack.bin", SampleGames::ModpackBytes(GameType::KV5, {}, members));
+    EXPECT_EQ(ModPack::ReadPackages("pack.bin").size(), 10'000u);
+
+    members.emplace_back("one more.k2", "x");
+    program.Write("pack.bin", SampleGames::ModpackBytes(GameType::KV5, {}, members));
+    EXPECT_THROW(ModPack::CheckTable(program.Path("pack.bin")), FormatError);
+}
 } // namespace

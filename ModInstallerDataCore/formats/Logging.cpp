@@ -1,6 +1,7 @@
 #include "ModInstallerDataCore/formats/Logging.h"
 
 #include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Paths.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
@@ -62,18 +63,12 @@ void WriteEntry(const QString& text, bool keepConsoleLineOpen)
 
 namespace Logging
 {
-QString Escaped(QStringView text)
+QString Escaped(const QString& text)
 {
-    const bool tooLong = text.size() > LongestLine;
-    if (tooLong)
-    {
-        text.truncate(LongestLine);
-        if (text.back().isHighSurrogate())
-            text.chop(1);
-    }
+    const QString kept = ShownText::Bounded(text, LongestLine);
     QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text)
+    escaped.reserve(kept.size());
+    for (const QChar c : kept)
     {
         if (!IsControl(c.unicode()))
             escaped += c;
@@ -86,7 +81,7 @@ QString Escaped(QStringView text)
         else
             escaped += "\\u" + QString::number(c.unicode(), 16).toUpper();
     }
-    return tooLong ? escaped + "..." : escaped;
+    return escaped;
 }
 
 void Write(const QString& text, bool keepConsoleLineOpen)

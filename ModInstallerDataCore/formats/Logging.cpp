@@ -1,6 +1,7 @@
 #include "ModInstallerDataCore/formats/Logging.h"
 
 #include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Paths.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
@@ -56,17 +57,9 @@ void WriteEntry(const QString& text, bool keepConsoleLineOpen)
 
 namespace Logging
 {
-QString Escaped(QStringView text)
+QString Escaped(const QString& text)
 {
-    const bool tooLong = text.size() > LongestLine;
-    if (tooLong)
-    {
-        text.truncate(LongestLine);
-        if (text.back().isHighSurrogate())
-            text.chop(1);
-    }
-    const QString escaped = InOneLine(text);
-    return tooLong ? escaped + "..." : escaped;
+    return InOneLine(ShownText::Bounded(text, LongestLine));
 }
 
 void Write(const QString& text, bool keepConsoleLineOpen)

@@ -30,8 +30,8 @@ void WriteFailure(const QString& whatFailed, const QString& details);
 /// Inside a catch block: `WriteFailure` with the exception's text.
 void WriteCaught(const QString& whatFailed = {});
 
-/// The text as the log shows it within one line.
-QString Escaped(QStringView text);
+/// The text as the log shows it within one line, cut as `ShownText::Bounded` cuts it.
+QString Escaped(const QString& text);
 
 /// Runs `work`. False when it threw, which is logged as by `WriteCaught`.
 bool Attempt(const QString& whatFailed, const std::function<void()>& work);

@@ -1,6 +1,7 @@
 #include "ModInstallerData/controller/installation/ResultMessages.h"
 
 #include "ModInstallerDataCore/CoreClass.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/game/Backup.h"
 
 std::optional<ResultMessage> MessageFor(VerifyResult result, const CoreClass& core)
@@ -80,6 +81,5 @@ LangRepl GameNames(const Edition& edition)
 
 QString Shortened(const QString& names)
 {
-    constexpr qsizetype Longest = 200;
-    return names.size() > Longest ? names.left(Longest) + "..." : names;
+    return ShownText::Bounded(names, 200);
 }

@@ -127,17 +127,25 @@ double StatusMiB(const QByteArray& field)
 
 TEST_F(Loading, TheMemoryOfALoadIsBoundedWhateverTheNumberOfThreads)
 {
+    // Documents that deflate to a few hundred KiB: 300 MiB, past the limit, and 12 MiB, within it, which each take
+    // several times their size while they are parsed, so only the threads' shared budget keeps sixteen of them apart.
+    const auto packed = [](qsizetype size) {
+        ZipWriter zip;
+        zip.Add("info.xml", "<PackageInfo><Name>Bloated</Name><Description>" + QByteArray(size, 'a') +
+                                "</Description></PackageInfo>");
+        return zip.ToBytes();
+    };
     QStringList names;
     {
-        // 300 MiB that deflate to a few hundred KiB.
-        const QByteArray document = "<PackageInfo><Name>Bloated</Name><Description>" + QByteArray(300 << 20, 'a') +
-                                    "</Description></PackageInfo>";
-        ZipWriter zip;
-        zip.Add("info.xml", document);
-        const QByteArray bytes = zip.ToBytes();
+        const QByteArray bytes = packed(300 << 20);
         ASSERT_LT(bytes.size(), 1 << 20);
         for (int number = 0; number < 10; ++number)
             Put(names.emplace_back(QString("bloated %1.k3").arg(number)), bytes);
+    }
+    {
+        const QByteArray bytes = packed(12 << 20);
+        for (int number = 0; number < 16; ++number)
+            Put(QString("large %1.k3").arg(number), bytes);
     }
     game.AddPackage("fine.k3", PackageBuilder("Fine"));
 
@@ -149,7 +157,7 @@ TEST_F(Loading, TheMemoryOfALoadIsBoundedWhateverTheNumberOfThreads)
     core.LoadPackagesC();
 
     EXPECT_LT(StatusMiB("VmHWM:") - before, 256);
-    ASSERT_EQ(core.Packages.size(), 1);
+    ASSERT_EQ(core.Packages.size(), 17);
     EXPECT_THAT(core.ErrorPackages.split(", "), testing::UnorderedElementsAreArray(names));
     EXPECT_THAT(game.Program.Log(), HasText("larger than 16 MiB, from info.xml on"));
 }

@@ -124,7 +124,8 @@ bool DiscordOwnRPC::Send(const QByteArray& frame)
     // A broken pipe shows only now.
     const bool sent = pipe->state() == QLocalSocket::ConnectedState;
     if (!sent)
-        Logging::WriteFailure("Discord-RPC: ", "The pipe is not connected: " + pipe->errorString());
+        Logging::WriteFailure("Discord-RPC: Cannot send to the pipe.",
+                              "The pipe is not connected: " + pipe->errorString());
     return sent;
 }
 

@@ -196,6 +196,12 @@ PackResult TryInstall(const InstallRequest& request)
     }
     catch (const FileTooLarge& error)
     {
+        // Only a package's own file can be too large; one that no package claims is a failure like any other.
+        if (!error.Owner)
+        {
+            Logging::WriteCaught("Packages weren't installed.");
+            return PackResult::Failed;
+        }
         request.Replacer.ReportError(*error.Owner, error.Target, error.what(), ReplacerEngine::Problem::TooLarge);
         return PackResult::ReplaceError;
     }

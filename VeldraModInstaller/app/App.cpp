@@ -45,6 +45,10 @@ void OpenAddress(const QString& address)
 /// from the event loop's start, which matters to none that the program receives.
 void ConnectSessionBusAhead()
 {
+    // The off-screen platform has no such bridge, and a process on it, such as a test, may still write to the
+    // environment that the bus library reads on its own thread.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
     std::thread([] { QDBusConnection::sessionBus(); }).detach();
 }
 

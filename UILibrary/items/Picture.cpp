@@ -102,9 +102,10 @@ std::optional<QImage> Picture::ReadyImage(QSize pixels) const
 {
     if (naturalSize.isEmpty())
         return QImage();
-    if (!frame.isNull() || tint.isValid() || stretch == Tile || Target(boundingRect()) != boundingRect())
+    if (tint.isValid() || stretch == Tile || Target(boundingRect()) != boundingRect())
         return std::nullopt;
-    return Images::Scaled(Resolved(source), pixels);
+    // A frame goes to the renderer as it is, which stretches it, instead of being painted into a texture first.
+    return frame.isNull() ? Images::Scaled(Resolved(source), pixels) : frame;
 }
 
 void Picture::DrawTiles(QPainter& painter, const QRectF& area) const

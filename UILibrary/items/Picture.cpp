@@ -21,7 +21,8 @@ void Picture::SetSource(const QUrl& url)
 
 void Picture::SetFrame(const QImage& image)
 {
-    if (!image.isNull() && image.size() == frame.size() && image.format() == frame.format() &&
+    // While the renderer still holds the last frame, writing into it would copy it first.
+    if (!image.isNull() && frame.isDetached() && image.size() == frame.size() && image.format() == frame.format() &&
         image.bytesPerLine() == frame.bytesPerLine())
         std::memcpy(frame.bits(), image.constBits(), image.sizeInBytes());
     else

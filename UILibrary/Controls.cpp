@@ -104,4 +104,10 @@ void SetFrame(QQuickItem* picture, const QImage& frame)
     if (auto* item = qobject_cast<Picture*>(picture))
         item->SetFrame(frame);
 }
+
+void StoreFrame(QQuickItem* picture, const QImage& frame)
+{
+    if (auto* item = qobject_cast<Picture*>(picture))
+        item->SetFrame(frame, false);
+}
 } // namespace Ui

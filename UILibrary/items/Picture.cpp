@@ -19,15 +19,18 @@ void Picture::SetSource(const QUrl& url)
     Q_EMIT sourceChanged();
 }
 
-void Picture::SetFrame(const QImage& image)
+void Picture::SetFrame(const QImage& image, bool drawAgain)
 {
+    const bool sameSize = image.size() == frame.size();
     // While the renderer still holds the last frame, writing into it would copy it first.
     if (!image.isNull() && frame.isDetached() && image.size() == frame.size() && image.format() == frame.format() &&
         image.bytesPerLine() == frame.bytesPerLine())
         std::memcpy(frame.bits(), image.constBits(), image.sizeInBytes());
     else
         frame = image.copy();
-    ContentChanged();
+    // A frame of another size changes the layout at once.
+    if (drawAgain || !sameSize)
+        ContentChanged();
 }
 
 void Picture::ContentChanged()

@@ -178,7 +178,7 @@ KORVATH_BENCHMARK(LiveWindows, 1)
         double MostFrames;
     } contents[] = {{true, false, "snow", 1, SnowRate},
                     {false, true, "the video", 1, SampleGames::VideoFrameRate},
-                    {true, true, "snow and video", 1.5, std::min(SnowRate + SampleGames::VideoFrameRate, 60.0)}};
+                    {true, true, "snow and video", 1.5, SnowRate}};
     for ([[maybe_unused]] auto round : state)
     {
         for (const GameType game : {GameType::KV4, GameType::KV5})

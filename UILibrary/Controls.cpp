@@ -105,6 +105,12 @@ void SetFrame(QQuickItem* picture, const QImage& frame)
         item->SetFrame(frame);
 }
 
+void StoreFrame(QQuickItem* picture, const QImage& frame)
+{
+    if (auto* item = qobject_cast<Picture*>(picture))
+        item->SetFrame(frame, false);
+}
+
 void KeepProportions(QQuickItem* picture)
 {
     Write(picture, "stretch", Picture::Uniform);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModInstallerData/controller/backgrounds/FramePacer.h"
 #include "ModInstallerData/controller/backgrounds/LoadingTexts.h"
 #include "ModInstallerData/controller/backgrounds/Screen.h"
 #include "ModInstallerData/controller/conversation/DialogDelegates.h"
@@ -423,7 +424,9 @@ public:
     std::shared_ptr<BinkPlayer> VideoPlayer;
 
 private:
-    Screen ScreenOf(QQuickItem* picture) const;
+    Screen ScreenOf(QQuickItem* picture);
+
+    FramePacer framePacer;
 
     int shownScene = 0;
     LoadingTexts loadingTexts;

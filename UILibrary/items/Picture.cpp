@@ -29,14 +29,18 @@ void Picture::SetSource(const QUrl& url)
     Q_EMIT sourceChanged();
 }
 
-void Picture::SetFrame(const QImage& image)
+void Picture::SetFrame(const QImage& image, bool drawAgain)
 {
-    if (!image.isNull() && image.size() == frame.size() && image.format() == frame.format() &&
+    const bool sameSize = image.size() == frame.size();
+    // While the renderer still holds the last frame, writing into it would copy it first.
+    if (!image.isNull() && frame.isDetached() && image.size() == frame.size() && image.format() == frame.format() &&
         image.bytesPerLine() == frame.bytesPerLine())
         std::memcpy(frame.bits(), image.constBits(), image.sizeInBytes());
     else
         frame = image.copy();
-    ContentChanged();
+    // A frame of another size changes the layout at once.
+    if (drawAgain || !sameSize)
+        ContentChanged();
 }
 
 void Picture::ContentChanged()
@@ -112,9 +116,10 @@ std::optional<QImage> Picture::ReadyImage(QSize pixels) const
 {
     if (naturalSize.isEmpty())
         return QImage();
-    if (!frame.isNull() || tint.isValid() || stretch == Tile || Target(boundingRect()) != boundingRect())
+    if (tint.isValid() || stretch == Tile || Target(boundingRect()) != boundingRect())
         return std::nullopt;
-    return Images::Scaled(Resolved(source), pixels);
+    // A frame goes to the renderer as it is, which stretches it, instead of being painted into a texture first.
+    return frame.isNull() ? Images::Scaled(Resolved(source), pixels) : frame;
 }
 
 void Picture::DrawTiles(QPainter& painter, const QRectF& area) const

@@ -32,8 +32,8 @@ public:
     QUrl Source() const { return source; }
     void SetSource(const QUrl& url);
 
-    /// See Ui::SetFrame.
-    void SetFrame(const QImage& image);
+    /// See Ui::SetFrame and Ui::StoreFrame.
+    void SetFrame(const QImage& image, bool drawAgain = true);
 
     QSizeF Measure(QSizeF room) const override;
     QSizeF Occupy(QSizeF granted) const override;

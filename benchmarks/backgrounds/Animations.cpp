@@ -81,7 +81,7 @@ KORVATH_BENCHMARK(SnowSteps, 1)
             snow.Update();
         }
         const Allocations after = Allocations::SoFar();
-        Bench::Require(stage.Frames > 2000, "it snows");
+        Bench::Require(stage.Frames > 2000 / SnowViewModel::StepsPerPicture, "it snows");
         Bench::AtMost("2,000 snow steps allocate", after.Own - before.Own, 0, "blocks");
     }
 }

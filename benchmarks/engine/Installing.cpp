@@ -8,6 +8,8 @@
 
 #include <random>
 
+#include <unistd.h>
+
 using namespace SampleGames;
 
 namespace
@@ -70,6 +72,20 @@ void TimeUnpacking(Bench::Timing& timing, const std::function<void(const QString
     });
 }
 
+/// Times writing `bytes` into a new file at `path` until they are on disk: what any install of as much must do.
+void TimeWriting(Bench::Timing& timing, const QString& path, qint64 bytes)
+{
+    const QByteArray block = AssetBytes(0, 1 << 20);
+    timing.Measure([&] {
+        QFile file(path);
+        Bench::Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "a new file can be written");
+        for (qint64 written = 0; written < bytes; written += block.size())
+            Bench::Require(file.write(block) == block.size(), "the file takes the bytes");
+        Bench::Require(file.flush() && ::fsync(file.handle()) == 0, "the file reaches the disk");
+    });
+    QFile::remove(path);
+}
+
 void TimeSmallInstall(Bench::Timing& timing, qint64 dataSize)
 {
     TestInstall game;
@@ -92,17 +108,20 @@ KORVATH_BENCHMARK(InstallGibibyte, 2)
     const QStringList names = AddCopiesOfPackage(game, PackageOfAssets(128, 512 << 10), 16);
     game.Select(names);
 
-    Bench::Timing installing, unzip;
+    Bench::Timing installing, unzip, writing;
     double extraMiB = 0;
     for ([[maybe_unused]] auto round : state)
     {
         extraMiB = std::max(extraMiB, Bench::ExtraMiB([&] { TimeInstall(installing, game, 1 << 30); }));
+        TimeWriting(writing, game.Path("written.bin"), 1 << 30);
         TimeUnpacking(unzip, [&](const QString& folder) {
             for (const QString& name : names)
                 Bench::RunProgram("unzip", {"-q", game.PackagePath(name), "-d", folder + name});
         });
     }
     Bench::Ratio("install 1 GiB in 2,048 files from 16 ZIP packages", installing, 0.4, "unzip and sync", unzip);
+    Bench::Ratio("install 1 GiB in 2,048 files from 16 ZIP packages", installing, 1.15,
+                 "write 1 GiB into a new file and flush it", writing);
     Bench::AtMost("more memory during that install", extraMiB, 256, "MiB");
 }
 

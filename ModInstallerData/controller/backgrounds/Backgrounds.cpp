@@ -67,9 +67,13 @@ void MainClass::LoadingTextsLoad()
     loadingTexts = LoadingTexts::Load(Core->EditionCode);
 }
 
-Screen MainClass::ScreenOf(QQuickItem* picture) const
+Screen MainClass::ScreenOf(QQuickItem* picture)
 {
-    return {.Show = [picture](const QImage& frame) { Ui::SetFrame(picture, frame); },
+    return {.Show =
+                [this, picture](const QImage& frame) {
+                    Ui::StoreFrame(picture, frame);
+                    framePacer.Changed(picture);
+                },
             .IsWatched = [window = Controls.Window] { return window->isActive() && !LoadingDialogOpen; },
             .Now = TimeSource.Now};
 }

@@ -100,6 +100,9 @@ private:
         codec.reset(FFmpeg::avcodec_alloc_context3(kind));
         Check(FFmpeg::avcodec_parameters_to_context(codec.get(), stream->codecpar), "read");
         codec->max_pixels = MostPixels;
+        // A frame is due only every few dozen milliseconds, and one thread decodes it in a few: more threads would
+        // only add the cost of handing the work around, and hold a picture each.
+        codec->thread_count = 1;
         Check(FFmpeg::avcodec_open2(codec.get(), kind, nullptr), "decode");
         if (codec->width <= 0 || codec->height <= 0)
             throw FormatError("The video has no usable size");

@@ -48,10 +48,15 @@ void SnowViewModel::Update()
 {
     if (!screen.IsWatched())
         return;
-    if (screen.Now() >= nextClearing)
+    const bool cleared = screen.Now() >= nextClearing;
+    if (cleared)
         ClearFlakes();
     MoveFlakes();
-    screen.Show(bitmap);
+    if (++stepsUnseen >= StepsPerPicture || cleared)
+    {
+        stepsUnseen = 0;
+        screen.Show(bitmap);
+    }
 }
 
 void SnowViewModel::MoveFlakes()

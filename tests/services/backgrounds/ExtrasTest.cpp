@@ -64,6 +64,22 @@ TEST(Snow, RestsWhileNobodyWatches)
     EXPECT_EQ(snow.Bitmap(), screen.Frame);
 }
 
+TEST(Snow, StepsEvery10MsAndShowsEveryThirdStepAndEachClearing)
+{
+    TestScreen screen;
+    SnowViewModel snow(screen.Target(), 1000, {});
+    const int shownByConstruction = screen.FramesShown;
+    // The first step is shown, and then every third.
+    for (int i = 0; i < 31; ++i)
+        snow.Update();
+    EXPECT_EQ(screen.FramesShown - shownByConstruction, 11);
+    EXPECT_EQ(snow.Bitmap(), screen.Frame);
+
+    screen.Now += 120s;
+    snow.Update();
+    EXPECT_EQ(screen.FramesShown - shownByConstruction, 12);
+}
+
 // Never cleared, the snow on a high ledge grows up to the top row. The last ledge is a hole in the ground.
 // AddressSanitizer sees any pixel outside the bitmap.
 TEST(Snow, StaysInsideTheBitmapAtEveryEdge)

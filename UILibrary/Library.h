@@ -10,9 +10,4 @@ void PrepareEngines();
 /// and before any window is made: a window that sees fonts arrive lays out all of its texts again. Further calls do
 /// nothing.
 void Initialize();
-
-/// Has the windows drawn without OpenGL where OpenGL itself is drawn by the processor, unless the environment names a
-/// renderer. Qt's own software renderer then draws only what has changed, where the processor's OpenGL would draw the
-/// whole window for every frame. Call it once the application object exists and before any window is made.
-void ChooseRenderer();
 } // namespace Ui

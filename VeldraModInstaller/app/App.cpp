@@ -80,7 +80,6 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     // The first window's layout loads on the engine's thread while the fonts are registered and the window is made.
     if (const std::optional<QUrl> layout = FirstLayout(Arguments(arguments())))
         LayoutWindow::LoadAhead(*layout);
-    Ui::ChooseRenderer();
     Ui::Initialize();
     // Only now: the bus library reads the environment, which the preparation of the engines writes to.
     ConnectSessionBusAhead();

@@ -46,6 +46,8 @@ unpack_missing_packages() {
     (cd "$download" &&
         { apt-get download -qq $names 2>/dev/null || { "${sudo[@]}" apt-get update -qq && apt-get download -qq $names; }; })
     rm -rf "$folder"
+    # A fresh checkout has no build folder yet.
+    mkdir -p "$folder"
     for package in "$download"/*.deb; do dpkg-deb -x "$package" "$folder"; done
     rm -rf "$download"
     echo "$names" >"$folder/.packages"

@@ -200,6 +200,7 @@ TEST_F(Containers, AModpackIsCheckedAgainstItsOwnBytes)
 TEST_F(Containers, AModpackListsTenThousandPackagesAtMost)
 {
     std::vector<std::pair<QString, QByteArray>> members;
+    members.reserve(10'001);
     for (int i = 0; i < 10'000; ++i)
         members.emplace_back(QString("p%1.k2").arg(i), "x");
     program.Write("pack.bin", SampleGames::ModpackBytes(GameType::KV5, {}, members));

@@ -18,7 +18,7 @@ ArchiveUpdate::ArchiveUpdate(const Edition& edition, const QString& indexPath)
 
 void ArchiveUpdate::RequireFitsInIndex(qint64 size)
 {
-    if (!std::in_range<quint32>(size))
+    if (size < 0 || size > LargestFile)
         throw FormatError("An archive cannot hold a file of 4 GiB or more.");
 }
 

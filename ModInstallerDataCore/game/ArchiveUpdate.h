@@ -3,6 +3,7 @@
 #include "ModInstallerDataCore/game/Archive.h"
 #include "ModInstallerDataCore/platform/GrowingFile.h"
 
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -30,6 +31,8 @@ public:
 
     /// Throws for a size that an index cannot hold.
     static void RequireFitsInIndex(qint64 size);
+    /// The largest file that an index can describe: its sizes have 32 bits.
+    static constexpr qint64 LargestFile = std::numeric_limits<quint32>::max();
 
 private:
     std::optional<ArchiveEntry> Find(quint64 hash) const;

@@ -11,7 +11,7 @@ FileTooLarge::FileTooLarge(const QString& target)
 
 void EntryTargets::RequireFits(qint64 size) const
 {
-    if (size >= InstalledFileLimit)
+    if (size > ArchiveUpdate::LargestFile)
         throw FileTooLarge(Name);
 }
 

@@ -8,12 +8,8 @@
 
 class Package;
 
-/// Bytes that no file of an install may reach: an archive's index cannot describe them, and a package's external
-/// files are held to the same.
-constexpr qint64 InstalledFileLimit = qint64(1) << 32;
-
-/// A file of a package that would reach `InstalledFileLimit`. When the container says so, this comes before any byte of
-/// the file is written.
+/// A file of a package larger than an archive's index can describe (`ArchiveUpdate::LargestFile`); a package's external
+/// files are held to the same. When the container says so, this comes before any byte of the file is written.
 class FileTooLarge : public FormatError
 {
 public:

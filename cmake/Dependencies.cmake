@@ -9,6 +9,9 @@ find_package(litehtml REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+# The windows ask the X server's OpenGL driver what it is (UILibrary/RendererChoice.cpp).
+find_package(OpenGL REQUIRED COMPONENTS GLX OpenGL)
+find_package(X11 REQUIRED)
 # Pictures are drawn and fonts renamed when the program is built.
 find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
 

@@ -3,10 +3,13 @@
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/platform/FontConfiguration.h"
 #include "ModInstallerDataCore/platform/Processes.h"
+#include "UILibrary/RendererChoice.h"
 #include "VeldraModInstaller/app/App.h"
 
 void Program::Main(int argc, char** argv)
 {
+    // Before any thread starts, and beside the whole start up to the first window.
+    Ui::StartChoosingRenderer();
     Platform::GrowHeapInLargeSteps();
     Platform::ReadFontConfigurationAhead();
     App app(argc, argv);

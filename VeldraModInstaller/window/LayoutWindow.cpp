@@ -2,6 +2,7 @@
 
 #include "ModInstallerDataCore/platform/Error.h"
 #include "UILibrary/Library.h"
+#include "UILibrary/RendererChoice.h"
 #include "UILibrary/items/Later.h"
 
 #include <QGuiApplication>
@@ -37,6 +38,8 @@ struct LoadingAhead
 QQmlEngine* EngineFor(const QUrl& layout)
 {
     Ui::Initialize();
+    // The window that the view makes reads the renderer.
+    Ui::ChooseRenderer();
     if (!loadingAhead.engine || loadingAhead.layout != layout)
         return new QQmlEngine;
     return std::exchange(loadingAhead.engine, nullptr);

@@ -81,6 +81,38 @@ TEST_F(InstalledProgram, EndsWithoutAWindowForAnUnknownEditionOrABrokenInstallat
     EXPECT_TRUE(program.readAllStandardError().contains("Main data file doesn't exist!"));
 }
 
+TEST_F(InstalledProgram, DrawsInSoftwareWhereOpenGLIsDrawnByTheProcessorUnlessARendererIsNamed)
+{
+    // Xvfb's OpenGL is Mesa's llvmpipe.
+    const struct
+    {
+        const char* Variable;
+        const char* Renderer;
+        const char* Report;
+    } cases[] = {{nullptr, nullptr, "Loading backend software"},
+                 {"QT_QUICK_BACKEND", "rhi", "Created OpenGL context"},
+                 {"QSG_RHI_BACKEND", "opengl", "Created OpenGL context"}};
+    qputenv("QSG_INFO", "1");
+    for (const auto& named : cases)
+    {
+        qunsetenv("QT_QUICK_BACKEND");
+        if (named.Variable)
+            qputenv(named.Variable, named.Renderer);
+        QProcess& program = Launch({"-game=kv5"});
+        const QString window = Screen.AwaitWindow(KV5Title);
+        QByteArray reports;
+        EXPECT_TRUE(WaitUntil([&] { return (reports += program.readAllStandardError()).contains(named.Report); }))
+            << named.Report << "\n"
+            << reports.right(LogTailLength).toStdString();
+        Screen.Close(window);
+        EXPECT_TRUE(EndsWell(program));
+        reports += program.readAllStandardError();
+        EXPECT_EQ(reports.count("Loading backend software"), named.Variable ? 0 : 1) << named.Report;
+        if (named.Variable)
+            qunsetenv(named.Variable);
+    }
+}
+
 class OnALowScreen : public InstalledProgram
 {
 protected:

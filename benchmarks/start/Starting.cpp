@@ -112,11 +112,15 @@ struct Installation
     QString Code;
 };
 
+/// With a null `backend`, Qt and the program choose the renderer, as they do for a new user.
 void MeasureFirstFrame(benchmark::State& state, const char* backend, const QString& renderer)
 {
     const Installation installation(GameType::KV5);
     const Desktop desktop;
-    qputenv("QT_QUICK_BACKEND", backend);
+    if (backend)
+        qputenv("QT_QUICK_BACKEND", backend);
+    else
+        qunsetenv("QT_QUICK_BACKEND");
     Bench::Timing ours, empty;
     for ([[maybe_unused]] auto round : state)
     {
@@ -214,6 +218,12 @@ KORVATH_BENCHMARK(FirstFrameWithOpenGL, 10)
 KORVATH_BENCHMARK(FirstFrameInSoftware, 10)
 {
     MeasureFirstFrame(state, "software", "software renderer");
+}
+
+// Under Xvfb, whose OpenGL is drawn by the processor.
+KORVATH_BENCHMARK(FirstFrameWithNoRendererNamed, 10)
+{
+    MeasureFirstFrame(state, nullptr, "no renderer named");
 }
 
 KORVATH_BENCHMARK(IdleMemory, 1)

@@ -60,12 +60,17 @@ private:
     void ResetBitmap();
     void PutPixel(const Ledge& ledge);
     void MoveFlake(Flake& flake, QRgb* pixels);
+    /// Notes a pixel that the next picture shows changed.
+    void Changed(int x, int y);
     void Drift(Flake& flake);
 
     const Screen screen;
     const std::vector<Ledge> ledges;
     QImage bitmap{Width, Height, QImage::Format_ARGB32_Premultiplied};
     std::vector<Flake> flakes;
+    /// The pixels changed since the last picture, unless all of them may have.
+    std::vector<QPoint> changed;
+    bool changedWhole = true;
     QRandomGenerator random{QRandomGenerator::global()->generate()};
     Clock::Time nextClearing;
     /// The first step is shown at once.

@@ -74,10 +74,16 @@ TEST(Snow, StepsEvery10MsAndShowsEveryThirdStepAndEachClearing)
         snow.Update();
     EXPECT_EQ(screen.FramesShown - shownByConstruction, 11);
     EXPECT_EQ(snow.Bitmap(), screen.Frame);
+    // The pictures name the pixels that changed, also where flakes settle.
+    for (int i = 0; i < 3000; ++i)
+        snow.Update();
+    EXPECT_GT(OpaquePixels(snow.Bitmap(), QRect(0, 0, 800, 449)), 100);
+    EXPECT_EQ(snow.Bitmap(), screen.Frame);
 
     screen.Now += 120s;
     snow.Update();
-    EXPECT_EQ(screen.FramesShown - shownByConstruction, 12);
+    EXPECT_EQ(screen.FramesShown - shownByConstruction, 1012);
+    EXPECT_EQ(snow.Bitmap(), screen.Frame);
 }
 
 // Never cleared, the snow on a high ledge grows up to the top row. The last ledge is a hole in the ground.

@@ -43,18 +43,26 @@ void Picture::SetFrame(const QImage& image, const FrameChanges& changes, bool dr
         Foreground::AboveFrames(this);
     // That decides the resolution of the texture.
     const bool firstListingChanges = !changes.Whole && !std::exchange(framesListChanges, true);
-    CopyPixels(image, changes);
-    NoteChanges(changes);
+    TakePixels(image, changes);
     // A frame of another size changes the layout at once.
     if (drawAgain || !sameSize || firstListingChanges)
         ContentChanged();
 }
 
-void Picture::CopyPixels(const QImage& image, const FrameChanges& changes)
+void Picture::TakePixels(const QImage& image, const FrameChanges& changes)
 {
     // While the renderer still holds the last frame, writing into it would copy it first.
     const bool inPlace = !image.isNull() && frame.isDetached() && image.size() == frame.size() &&
                          image.format() == frame.format() && image.bytesPerLine() == frame.bytesPerLine();
+    // The scaled copy follows what changed until the next frame of the window, up to a number of pixels beyond which
+    // computing all of it costs less.
+    bool follow = scaledInUse && !changedWhole;
+    if (follow && (changes.Whole || !inPlace))
+    {
+        changedWhole = true;
+        changedPixels.clear();
+        follow = false;
+    }
     if (!inPlace)
     {
         frame = image.copy();
@@ -65,30 +73,32 @@ void Picture::CopyPixels(const QImage& image, const FrameChanges& changes)
         std::memcpy(frame.bits(), image.constBits(), image.sizeInBytes());
         return;
     }
+    const qsizetype mostPixels = frame.width() * frame.height() / 16;
     auto* target = reinterpret_cast<QRgb*>(frame.bits());
     const auto* from = reinterpret_cast<const QRgb*>(image.constBits());
     const qsizetype stride = frame.bytesPerLine() / 4;
     const QRect inside = frame.rect();
     for (const QPoint pixel : changes.Pixels)
     {
-        if (inside.contains(pixel))
-            target[pixel.y() * stride + pixel.x()] = from[pixel.y() * stride + pixel.x()];
+        if (!inside.contains(pixel))
+            continue;
+        // A flake that passes through a pixel between two frames leaves it as it was.
+        QRgb& shown = target[pixel.y() * stride + pixel.x()];
+        const QRgb now = from[pixel.y() * stride + pixel.x()];
+        if (shown == now)
+            continue;
+        shown = now;
+        if (!follow)
+            continue;
+        if (std::ssize(changedPixels) < mostPixels)
+            changedPixels.push_back(pixel);
+        else
+        {
+            changedWhole = true;
+            changedPixels.clear();
+            follow = false;
+        }
     }
-}
-
-void Picture::NoteChanges(const FrameChanges& changes)
-{
-    // Until the next frame is drawn. Beyond this many, computing all of the copy costs less.
-    const qsizetype mostPixels = frame.width() * frame.height() / 16;
-    if (!scaledInUse || changedWhole)
-        return;
-    if (changes.Whole || std::ssize(changedPixels) + std::ssize(changes.Pixels) > mostPixels)
-    {
-        changedWhole = true;
-        changedPixels.clear();
-        return;
-    }
-    changedPixels.insert(changedPixels.end(), changes.Pixels.begin(), changes.Pixels.end());
 }
 
 void Picture::ContentChanged()

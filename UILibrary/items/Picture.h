@@ -53,8 +53,8 @@ protected:
 
 private:
     void ContentChanged();
-    void CopyPixels(const QImage& image, const FrameChanges& changes);
-    void NoteChanges(const FrameChanges& changes);
+    /// Copies the frame into the picture's own, and notes what the scaled copy is to follow.
+    void TakePixels(const QImage& image, const FrameChanges& changes);
     /// Whether the frames change in few pixels, and the renderer would enlarge them smoothly for every frame.
     bool FollowsChangesScaled() const;
     QRectF Target(const QRectF& area) const;

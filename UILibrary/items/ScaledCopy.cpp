@@ -56,6 +56,7 @@ void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& ch
     }
     for (int y = 0; y < size.height(); ++y)
     {
+        Prefetch(pixels, y + PrefetchRows);
         if (!staleRows[y])
             continue;
         staleRows[y] = false;
@@ -71,6 +72,30 @@ void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& ch
                 ComputeRow(pixels, y, from, from + length);
                 bits = length + first >= 64 ? 0 : bits & (~quint64(0) << (first + length));
             }
+        }
+    }
+}
+
+void ScaledCopy::Prefetch(const Pixels& pixels, int y) const
+{
+    // The marked pixels lie scattered over megabytes, which the frame before has pushed out of the caches: fetched a
+    // few rows ahead, they are there when the row's turn comes.
+    if (y >= std::ssize(rows) || !staleRows[y])
+        return;
+    const quint64* words = stale.data() + y * wordsPerRow;
+    const quint32* upper = pixels.Source + rows[y].First * pixels.SourceStride;
+    const quint32* lower = pixels.Source + rows[y].Second * pixels.SourceStride;
+    const quint32* target = pixels.Target + y * pixels.TargetStride;
+    for (int word = 0; word < wordsPerRow; ++word)
+    {
+        for (int line = 0; line < 64; line += PixelsPerLine)
+        {
+            if (((words[word] >> line) & ((quint64(1) << PixelsPerLine) - 1)) == 0)
+                continue;
+            const int x = word * 64 + line;
+            __builtin_prefetch(target + x, 1);
+            __builtin_prefetch(upper + columns[x].First);
+            __builtin_prefetch(lower + columns[x].First);
         }
     }
 }

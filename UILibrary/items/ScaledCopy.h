@@ -41,7 +41,11 @@ private:
     };
 
     void Resize(QSize source, QSize size);
+    static constexpr int PrefetchRows = 3;
+    static constexpr int PixelsPerLine = 16;
+
     void MarkStale(int y, int from, int to);
+    void Prefetch(const Pixels& pixels, int y) const;
     /// Pixels `from` up to `to` of row `y`.
     void ComputeRow(const Pixels& pixels, int y, int from, int to);
 

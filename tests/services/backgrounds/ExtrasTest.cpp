@@ -64,15 +64,15 @@ TEST(Snow, RestsWhileNobodyWatches)
     EXPECT_EQ(snow.Bitmap(), screen.Frame);
 }
 
-TEST(Snow, StepsEvery10MsAndShowsEveryThirdStepAndEachClearing)
+TEST(Snow, StepsEvery10MsAndShowsEveryFourthStepAndEachClearing)
 {
     TestScreen screen;
     SnowViewModel snow(screen.Target(), 1000, {});
     const int shownByConstruction = screen.FramesShown;
-    // The first step is shown, and then every third.
-    for (int i = 0; i < 31; ++i)
+    // The first step is shown, and then every fourth.
+    for (int i = 0; i < 29; ++i)
         snow.Update();
-    EXPECT_EQ(screen.FramesShown - shownByConstruction, 11);
+    EXPECT_EQ(screen.FramesShown - shownByConstruction, 8);
     EXPECT_EQ(snow.Bitmap(), screen.Frame);
     // The pictures name the pixels that changed, also where flakes settle.
     for (int i = 0; i < 3000; ++i)
@@ -82,7 +82,7 @@ TEST(Snow, StepsEvery10MsAndShowsEveryThirdStepAndEachClearing)
 
     screen.Now += 120s;
     snow.Update();
-    EXPECT_EQ(screen.FramesShown - shownByConstruction, 1012);
+    EXPECT_EQ(screen.FramesShown - shownByConstruction, 759);
     EXPECT_EQ(snow.Bitmap(), screen.Frame);
 }
 

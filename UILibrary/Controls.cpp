@@ -105,10 +105,10 @@ void SetFrame(QQuickItem* picture, const QImage& frame)
         item->SetFrame(frame);
 }
 
-void StoreFrame(QQuickItem* picture, const QImage& frame)
+void StoreFrame(QQuickItem* picture, const QImage& frame, const FrameChanges& changes)
 {
     if (auto* item = qobject_cast<Picture*>(picture))
-        item->SetFrame(frame, false);
+        item->SetFrame(frame, changes, false);
 }
 
 void KeepProportions(QQuickItem* picture)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UILibrary/items/FrameChanges.h"
+
 #include <QMarginsF>
 #include <QStringList>
 
@@ -46,8 +48,9 @@ void SetSource(QQuickItem* picture, const QUrl& source);
 /// Shows a frame of a video or of the snow in place of the picture's source; a null image returns to the source. The
 /// pixels are copied into a buffer that the picture keeps, so the caller may draw on in `frame` at once.
 void SetFrame(QQuickItem* picture, const QImage& frame);
-/// The same, but the picture is drawn again only at its next `update()`.
-void StoreFrame(QQuickItem* picture, const QImage& frame);
+/// The same, but the picture is drawn again only at its next `update()`; `changes` names the pixels that differ from
+/// the last frame.
+void StoreFrame(QQuickItem* picture, const QImage& frame, const FrameChanges& changes = {});
 
 /// From now on the picture keeps its proportions inside its place, whatever stretch the layout gave it.
 void KeepProportions(QQuickItem* picture);

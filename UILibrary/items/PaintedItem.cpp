@@ -48,9 +48,15 @@ void PaintedItem::DrawPicture(QPainter& painter, const QRectF& target, const QUr
     painter.drawImage(target, Images::Scaled(url, pixels));
 }
 
-std::optional<QImage> PaintedItem::ReadyImage(QSize) const
+std::optional<QImage> PaintedItem::ReadyImage(QSize)
 {
     return std::nullopt;
+}
+
+bool PaintedItem::DrawnBySoftware() const
+{
+    const QSGRendererInterface* renderer = window() ? window()->rendererInterface() : nullptr;
+    return renderer && renderer->graphicsApi() == QSGRendererInterface::Software;
 }
 
 qreal PaintedItem::Resolution() const
@@ -129,10 +135,14 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data)
 {
     if (!isVisible())
         return node;
+    // The last frame's texture goes first: it may share the pixels that the item is about to write.
+    if (showsReadyImage)
+        delete std::exchange(node, nullptr);
     const bool plain = mask.isEmpty() && blur <= 0;
     const auto image = plain ? ReadyImage(textureSize() * window()->effectiveDevicePixelRatio()) : std::nullopt;
-    if (std::exchange(showsReadyImage, image.has_value()) || image)
+    if (image)
         delete std::exchange(node, nullptr);
+    showsReadyImage = image.has_value();
     return image ? ImageNode(*image) : QQuickPaintedItem::updatePaintNode(node, data);
 }
 

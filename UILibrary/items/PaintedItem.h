@@ -32,7 +32,10 @@ protected:
 
     /// For content that needs no painting: the image that covers the item, or a null image when there is nothing to
     /// show. This saves a buffer of the item's size.
-    virtual std::optional<QImage> ReadyImage(QSize pixels) const;
+    virtual std::optional<QImage> ReadyImage(QSize pixels);
+
+    /// Whether the window is drawn by Qt's software renderer, which scales a texture anew for every frame.
+    bool DrawnBySoftware() const;
 
     /// Texture pixels per unit, before the screen's own pixel ratio.
     virtual qreal Resolution() const;

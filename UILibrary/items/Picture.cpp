@@ -1,5 +1,6 @@
 #include "UILibrary/items/Picture.h"
 
+#include "UILibrary/items/Foreground.h"
 #include "UILibrary/items/Images.h"
 #include "UILibrary/items/Panel.h"
 
@@ -25,22 +26,79 @@ void Picture::SetSource(const QUrl& url)
         return;
     source = url;
     frame = {};
+    framesListChanges = false;
     ContentChanged();
     Q_EMIT sourceChanged();
 }
 
 void Picture::SetFrame(const QImage& image, bool drawAgain)
 {
+    SetFrame(image, {}, drawAgain);
+}
+
+void Picture::SetFrame(const QImage& image, const FrameChanges& changes, bool drawAgain)
+{
     const bool sameSize = image.size() == frame.size();
-    // While the renderer still holds the last frame, writing into it would copy it first.
-    if (!image.isNull() && frame.isDetached() && image.size() == frame.size() && image.format() == frame.format() &&
-        image.bytesPerLine() == frame.bytesPerLine())
-        std::memcpy(frame.bits(), image.constBits(), image.sizeInBytes());
-    else
-        frame = image.copy();
+    if (frame.isNull() && !image.isNull())
+        Foreground::AboveFrames(this);
+    // That decides the resolution of the texture.
+    const bool firstListingChanges = !changes.Whole && !std::exchange(framesListChanges, true);
+    TakePixels(image, changes);
     // A frame of another size changes the layout at once.
-    if (drawAgain || !sameSize)
+    if (drawAgain || !sameSize || firstListingChanges)
         ContentChanged();
+}
+
+void Picture::TakePixels(const QImage& image, const FrameChanges& changes)
+{
+    // While the renderer still holds the last frame, writing into it would copy it first.
+    const bool inPlace = !image.isNull() && frame.isDetached() && image.size() == frame.size() &&
+                         image.format() == frame.format() && image.bytesPerLine() == frame.bytesPerLine();
+    // The scaled copy follows what changed until the next frame of the window, up to a number of pixels beyond which
+    // computing all of it costs less.
+    bool follow = scaledInUse && !changedWhole;
+    if (follow && (changes.Whole || !inPlace))
+    {
+        changedWhole = true;
+        changedPixels.clear();
+        follow = false;
+    }
+    if (!inPlace)
+    {
+        frame = image.copy();
+        return;
+    }
+    if (changes.Whole)
+    {
+        std::memcpy(frame.bits(), image.constBits(), image.sizeInBytes());
+        return;
+    }
+    const qsizetype mostPixels = frame.width() * frame.height() / 16;
+    auto* target = reinterpret_cast<QRgb*>(frame.bits());
+    const auto* from = reinterpret_cast<const QRgb*>(image.constBits());
+    const qsizetype stride = frame.bytesPerLine() / 4;
+    const QRect inside = frame.rect();
+    for (const QPoint pixel : changes.Pixels)
+    {
+        if (!inside.contains(pixel))
+            continue;
+        // A flake that passes through a pixel between two frames leaves it as it was.
+        QRgb& shown = target[pixel.y() * stride + pixel.x()];
+        const QRgb now = from[pixel.y() * stride + pixel.x()];
+        if (shown == now)
+            continue;
+        shown = now;
+        if (!follow)
+            continue;
+        if (std::ssize(changedPixels) < mostPixels)
+            changedPixels.push_back(pixel);
+        else
+        {
+            changedWhole = true;
+            changedPixels.clear();
+            follow = false;
+        }
+    }
 }
 
 void Picture::ContentChanged()
@@ -71,9 +129,16 @@ QSizeF Picture::Occupy(QSizeF granted) const
 
 qreal Picture::Resolution() const
 {
-    // A small frame is left to the renderer to enlarge.
+    // A small frame is left to the renderer to enlarge, unless it would do so for every frame at a cost.
     const qreal screen = PaintedItem::Resolution();
-    return frame.isNull() || width() <= 0 ? screen : std::min(screen, frame.width() / width());
+    if (frame.isNull() || width() <= 0 || FollowsChangesScaled())
+        return screen;
+    return std::min(screen, frame.width() / width());
+}
+
+bool Picture::FollowsChangesScaled() const
+{
+    return framesListChanges && DrawnBySoftware();
 }
 
 void Picture::PreparePictures() const
@@ -112,14 +177,25 @@ void Picture::Draw(QPainter& painter, const QRectF& area)
     }
 }
 
-std::optional<QImage> Picture::ReadyImage(QSize pixels) const
+std::optional<QImage> Picture::ReadyImage(QSize pixels)
 {
     if (naturalSize.isEmpty())
         return QImage();
     if (tint.isValid() || stretch == Tile || Target(boundingRect()) != boundingRect())
         return std::nullopt;
-    // A frame goes to the renderer as it is, which stretches it, instead of being painted into a texture first.
-    return frame.isNull() ? Images::Scaled(Resolved(source), pixels) : frame;
+    if (frame.isNull())
+        return Images::Scaled(Resolved(source), pixels);
+    scaledInUse = FollowsChangesScaled() && pixels != frame.size();
+    if (!scaledInUse)
+    {
+        // A frame goes to the renderer as it is, which stretches it, instead of being painted into a texture first.
+        changedWhole = true;
+        return frame;
+    }
+    scaled.Follow(frame, pixels, {.Whole = changedWhole, .Pixels = changedPixels});
+    changedWhole = false;
+    changedPixels.clear();
+    return scaled.Image();
 }
 
 void Picture::DrawTiles(QPainter& painter, const QRectF& area) const

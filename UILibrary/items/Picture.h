@@ -1,7 +1,9 @@
 #pragma once
 
+#include "UILibrary/items/FrameChanges.h"
 #include "UILibrary/items/Measurable.h"
 #include "UILibrary/items/PaintedItem.h"
+#include "UILibrary/items/ScaledCopy.h"
 
 #include <QImage>
 
@@ -34,6 +36,7 @@ public:
 
     /// See Ui::SetFrame and Ui::StoreFrame.
     void SetFrame(const QImage& image, bool drawAgain = true);
+    void SetFrame(const QImage& image, const FrameChanges& changes, bool drawAgain);
 
     QSizeF Measure(QSizeF room) const override;
     QSizeF Occupy(QSizeF granted) const override;
@@ -44,17 +47,29 @@ Q_SIGNALS:
 
 protected:
     void Draw(QPainter& painter, const QRectF& area) override;
-    std::optional<QImage> ReadyImage(QSize pixels) const override;
+    std::optional<QImage> ReadyImage(QSize pixels) override;
     qreal Resolution() const override;
     void PreparePictures() const override;
 
 private:
     void ContentChanged();
+    /// Copies the frame into the picture's own, and notes what the scaled copy is to follow.
+    void TakePixels(const QImage& image, const FrameChanges& changes);
+    /// Whether the frames change in few pixels, and the renderer would enlarge them smoothly for every frame.
+    bool FollowsChangesScaled() const;
     QRectF Target(const QRectF& area) const;
     void DrawTiles(QPainter& painter, const QRectF& area) const;
 
     QUrl source;
     QImage frame;
+    /// Once a frame has named the pixels that changed, the following ones do too.
+    bool framesListChanges = false;
+    /// For the software renderer, the frame at the size on the screen, and what changed since it was last brought up
+    /// to date.
+    ScaledCopy scaled;
+    bool scaledInUse = false;
+    bool changedWhole = true;
+    std::vector<QPoint> changedPixels;
     QSizeF naturalSize{0, 0};
     Stretch stretch = Uniform;
     QColor tint;

@@ -7,13 +7,16 @@ EditionWindow {
 
         Notebook {}
         Picture { objectName: "snow"; stretch: Picture.Fill }
-        DragArea { Place.at: ({ margin: [0, 0, 250, 0], height: 120, vertical: Place.Top }) }
+        // The video plays above it, in a place of its own.
+        Foreground {
+            DragArea { Place.at: ({ margin: [0, 0, 250, 0], height: 120, vertical: Place.Top }) }
 
-        PackageDescription {}
-        Later { source: "FirstRunControls.qml" }
-        MainControls {}
-        Later { source: "WikiControls.qml" }
-        Later { source: "SavesControls.qml" }
+            PackageDescription {}
+            Later { source: "FirstRunControls.qml" }
+            MainControls {}
+            Later { source: "WikiControls.qml" }
+            Later { source: "SavesControls.qml" }
+        }
         Picture {
             objectName: "backgroundImage"
             stretch: Picture.Fill

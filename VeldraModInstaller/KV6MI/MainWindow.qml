@@ -20,37 +20,39 @@ EditionWindow {
             stops: [[0, "#20281000"], [0.25, "#48281000"], [0.42, "#66281000"], [1, "#66281000"]]
         }
         Picture { objectName: "snow"; stretch: Picture.Fill }
-        Picture {
-            source: "Resources/Textures/tx_logo.png"
-            Place.at: ({ margin: [30, 10, 0, 0], width: 50, height: 50, horizontal: Place.Left, vertical: Place.Top })
-        }
-        Rectangle { color: "transparent"; border.color: "black" }
-        Rule { color: Theme.ui_headerColor; Place.margin: [0, 65, 0, 0] }
-        Rule { color: Theme.ui_headerColor; Place.margin: [0, 90, 0, 0] }
-        Header_KVZ {
-            objectName: "langEntryHeader"
-            text: "KORVATH 6 MOD INSTALLER"
-            Place.at: ({ margin: [200, -4, 200, 0], vertical: Place.Top })
+        Foreground {
+            Picture {
+                source: "Resources/Textures/tx_logo.png"
+                Place.at: ({ margin: [30, 10, 0, 0], width: 50, height: 50, horizontal: Place.Left, vertical: Place.Top })
+            }
+            Rectangle { color: "transparent"; border.color: "black" }
+            Rule { color: Theme.ui_headerColor; Place.margin: [0, 65, 0, 0] }
+            Rule { color: Theme.ui_headerColor; Place.margin: [0, 90, 0, 0] }
+            Header_KVZ {
+                objectName: "langEntryHeader"
+                text: "KORVATH 6 MOD INSTALLER"
+                Place.at: ({ margin: [200, -4, 200, 0], vertical: Place.Top })
 
-            DragArea { anchors.fill: parent }
-        }
-        VersionText { objectName: "versionText"; text: "Unknown version"; Place.horizontal: Place.Left }
-        VersionText { text: Theme.serial; Place.horizontal: Place.Right }
+                DragArea { anchors.fill: parent }
+            }
+            VersionText { objectName: "versionText"; text: "Unknown version"; Place.horizontal: Place.Left }
+            VersionText { text: Theme.serial; Place.horizontal: Place.Right }
 
-        DescriptionShade { page: description }
-        PackageDescription { id: description }
-        Later { source: "FirstRunControls.qml" }
-        MainControls { moreButtons: EditorsButton {} }
-        Later { source: "WikiControls.qml" }
-        Later { source: "SavesControls.qml" }
-        Later { source: "Editors.qml" }
-        BodyText {
-            objectName: "editorListColumnDesc"
-            horizontalAlignment: Text.AlignRight
-            wrapMode: Text.Wrap
-            Place.at: ({ margin: [500, 110, 40, 0], vertical: Place.Top })
+            DescriptionShade { page: description }
+            PackageDescription { id: description }
+            Later { source: "FirstRunControls.qml" }
+            MainControls { moreButtons: EditorsButton {} }
+            Later { source: "WikiControls.qml" }
+            Later { source: "SavesControls.qml" }
+            Later { source: "Editors.qml" }
+            BodyText {
+                objectName: "editorListColumnDesc"
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.Wrap
+                Place.at: ({ margin: [500, 110, 40, 0], vertical: Place.Top })
+            }
+            Later { source: "PictureViewer.qml" }
         }
-        Later { source: "PictureViewer.qml" }
     }
 
     Later { source: "Dialog.qml" }

@@ -2,7 +2,7 @@ import QtQuick
 import UILibrary
 
 // All that lies between the scene and the dialog.
-Panel {
+Foreground {
     objectName: "dialogFadeGrid"
 
     Rectangle { color: "transparent"; border.color: "black" }

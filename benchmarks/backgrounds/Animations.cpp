@@ -26,11 +26,14 @@ struct Stage : TestClock
 
     Screen Target()
     {
-        const auto show = [this](const QImage& frame) {
-            Item.SetFrame(frame);
+        const auto show = [this](const QImage& frame, const FrameChanges& changes) {
+            Item.SetFrame(frame, changes, true);
             ++Frames;
         };
-        return {.Show = show, .IsWatched = [this] { return Watched; }, .Now = Source().Now};
+        return {.Show = [show](const QImage& frame) { show(frame, {}); },
+                .ShowChanges = show,
+                .IsWatched = [this] { return Watched; },
+                .Now = Source().Now};
     }
 };
 

@@ -166,7 +166,7 @@ Liveliness Watch(const Installation& installation, const Desktop& desktop)
 // change.
 KORVATH_BENCHMARK(LiveWindows, 1)
 {
-    constexpr double SnowRate = 100.0 / 3;
+    constexpr double SnowRate = 25;
     const struct
     {
         const char* Backend;

@@ -69,11 +69,12 @@ void MainClass::LoadingTextsLoad()
 
 Screen MainClass::ScreenOf(QQuickItem* picture)
 {
-    return {.Show =
-                [this, picture](const QImage& frame) {
-                    Ui::StoreFrame(picture, frame);
-                    framePacer.Changed(picture);
-                },
+    const auto show = [this, picture](const QImage& frame, const FrameChanges& changes) {
+        Ui::StoreFrame(picture, frame, changes);
+        framePacer.Changed(picture);
+    };
+    return {.Show = [show](const QImage& frame) { show(frame, {}); },
+            .ShowChanges = show,
             .IsWatched = [window = Controls.Window] { return window->isActive() && !LoadingDialogOpen; },
             .Now = TimeSource.Now};
 }

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <vector>
 
-/// Draws the frames of a window's animations together. The snow shows a picture every 30 ms and the video one at its
+/// Draws the frames of a window's animations together. The snow shows a picture every 40 ms and the video one at its
 /// own rate: each alone would have the window draw, so that with both it would draw half again as often. A picture that
-/// is given a frame is drawn with the next frame of the window, which comes at most every 30 ms.
+/// is given a frame is drawn with the next frame of the window, which comes at most every 40 ms.
 class FramePacer
 {
 public:
-    static constexpr std::chrono::milliseconds Interval{30};
+    static constexpr std::chrono::milliseconds Interval{40};
 
     FramePacer()
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModInstallerData/controller/async/Clock.h"
+#include "UILibrary/items/FrameChanges.h"
 
 class QImage;
 
@@ -9,6 +10,8 @@ struct Screen
 {
     /// Takes a copy of the pixels.
     std::function<void(const QImage& frame)> Show;
+    /// The same for a frame that differs from the last one shown only where `changes` says.
+    std::function<void(const QImage& frame, const FrameChanges& changes)> ShowChanges;
     /// While this is false, the animation rests.
     std::function<bool()> IsWatched;
     std::function<Clock::Time()> Now;

@@ -38,9 +38,12 @@ bool IsBlocked(QRgb* pixels, int x, int y)
 SnowViewModel::SnowViewModel(Screen screen, int flakeCount, std::vector<Ledge> ledges)
     : screen(std::move(screen)), ledges(std::move(ledges)), flakes(flakeCount)
 {
+    // A moving flake changes two pixels at a step.
+    changed.reserve(flakes.size() * 2 * StepsPerPicture);
     InitFlakes();
     ClearFlakes();
     this->screen.Show(bitmap);
+    changedWhole = false;
     timer.Start(this->screen, StepInterval, [this] { Update(); });
 }
 
@@ -55,7 +58,9 @@ void SnowViewModel::Update()
     if (++stepsUnseen >= StepsPerPicture || cleared)
     {
         stepsUnseen = 0;
-        screen.Show(bitmap);
+        screen.ShowChanges(bitmap, {.Whole = changedWhole, .Pixels = changed});
+        changed.clear();
+        changedWhole = false;
     }
 }
 
@@ -91,6 +96,7 @@ void SnowViewModel::InitFlake(Flake& flake)
 
 void SnowViewModel::ResetBitmap()
 {
+    changedWhole = true;
     bitmap.fill(Transparent);
     std::fill_n(reinterpret_cast<QRgb*>(bitmap.scanLine(Height - 1)), Width, Ground);
 }
@@ -111,6 +117,7 @@ void SnowViewModel::MoveFlake(Flake& flake, QRgb* pixels)
         return;
     flake.Progress %= ProgressPerRow;
 
+    Changed(flake.X, flake.Y);
     QRgb& previous = At(pixels, flake.X, flake.Y++);
     previous = Transparent;
     if (!IsBlocked(pixels, flake.X, flake.Y))
@@ -131,6 +138,17 @@ void SnowViewModel::MoveFlake(Flake& flake, QRgb* pixels)
         previous = GetGray(flake.Speed / 5 + 160, BlockingAlpha);
     }
     At(pixels, flake.X, flake.Y) = GetGray(flake.Speed, FallingAlpha);
+    Changed(flake.X, flake.Y);
+}
+
+void SnowViewModel::Changed(int x, int y)
+{
+    if (changedWhole)
+        return;
+    if (changed.size() == changed.capacity())
+        changedWhole = true;
+    else
+        changed.emplace_back(x, y);
 }
 
 void SnowViewModel::Drift(Flake& flake)

@@ -24,16 +24,16 @@ class SnowViewModel
 public:
     static constexpr int Width = 800;
     static constexpr int Height = 450;
-    /// The flakes move every 10 ms, but a picture of every third step is enough for the eye, and 33 pictures a second
-    /// cost a third of 100.
-    static constexpr int StepsPerPicture = 3;
+    /// The flakes move every 10 ms, but a picture of every fourth step, 25 a second as on television, is enough for the
+    /// eye and costs a quarter of 100.
+    static constexpr int StepsPerPicture = 4;
 
     /// Shows the bitmap and begins to snow.
     SnowViewModel(Screen screen, int flakeCount, std::vector<Ledge> ledges);
 
     const QImage& Bitmap() const { return bitmap; }
 
-    /// While the screen is watched: takes a step, shows every third, and now and then clears the snow. A timer calls
+    /// While the screen is watched: takes a step, shows every fourth, and now and then clears the snow. A timer calls
     /// this every 10 ms.
     void Update();
     /// One step of every flake.
@@ -60,12 +60,17 @@ private:
     void ResetBitmap();
     void PutPixel(const Ledge& ledge);
     void MoveFlake(Flake& flake, QRgb* pixels);
+    /// Notes a pixel that the next picture shows changed.
+    void Changed(int x, int y);
     void Drift(Flake& flake);
 
     const Screen screen;
     const std::vector<Ledge> ledges;
     QImage bitmap{Width, Height, QImage::Format_ARGB32_Premultiplied};
     std::vector<Flake> flakes;
+    /// The pixels changed since the last picture, unless all of them may have.
+    std::vector<QPoint> changed;
+    bool changedWhole = true;
     QRandomGenerator random{QRandomGenerator::global()->generate()};
     Clock::Time nextClearing;
     /// The first step is shown at once.

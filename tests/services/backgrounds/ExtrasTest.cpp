@@ -64,20 +64,26 @@ TEST(Snow, RestsWhileNobodyWatches)
     EXPECT_EQ(snow.Bitmap(), screen.Frame);
 }
 
-TEST(Snow, StepsEvery10MsAndShowsEveryThirdStepAndEachClearing)
+TEST(Snow, StepsEvery10MsAndShowsEveryFourthStepAndEachClearing)
 {
     TestScreen screen;
     SnowViewModel snow(screen.Target(), 1000, {});
     const int shownByConstruction = screen.FramesShown;
-    // The first step is shown, and then every third.
-    for (int i = 0; i < 31; ++i)
+    // The first step is shown, and then every fourth.
+    for (int i = 0; i < 29; ++i)
         snow.Update();
-    EXPECT_EQ(screen.FramesShown - shownByConstruction, 11);
+    EXPECT_EQ(screen.FramesShown - shownByConstruction, 8);
+    EXPECT_EQ(snow.Bitmap(), screen.Frame);
+    // The pictures name the pixels that changed, also where flakes settle.
+    for (int i = 0; i < 3000; ++i)
+        snow.Update();
+    EXPECT_GT(OpaquePixels(snow.Bitmap(), QRect(0, 0, 800, 449)), 100);
     EXPECT_EQ(snow.Bitmap(), screen.Frame);
 
     screen.Now += 120s;
     snow.Update();
-    EXPECT_EQ(screen.FramesShown - shownByConstruction, 12);
+    EXPECT_EQ(screen.FramesShown - shownByConstruction, 759);
+    EXPECT_EQ(snow.Bitmap(), screen.Frame);
 }
 
 // Never cleared, the snow on a high ledge grows up to the top row. The last ledge is a hole in the ground.

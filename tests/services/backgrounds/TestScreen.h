@@ -17,6 +17,14 @@ struct TestScreen : TestClock
             Frame = frame.copy();
             ++FramesShown;
         };
-        return {.Show = show, .IsWatched = [this] { return Watched; }, .Now = Source().Now};
+        // Only the pixels that are said to have changed are taken.
+        const auto showChanges = [this, show](const QImage& frame, const FrameChanges& changes) {
+            if (changes.Whole || Frame.size() != frame.size())
+                return show(frame);
+            for (const QPoint pixel : changes.Pixels)
+                Frame.setPixel(pixel, frame.pixel(pixel));
+            ++FramesShown;
+        };
+        return {.Show = show, .ShowChanges = showChanges, .IsWatched = [this] { return Watched; }, .Now = Source().Now};
     }
 };

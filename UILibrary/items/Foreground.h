@@ -1,0 +1,32 @@
+#pragma once
+
+#include "UILibrary/items/Panel.h"
+
+#include <QPointer>
+
+/// The controls above a window's background and its snow. While a picture beneath it plays frames, the foreground is
+/// kept as one picture of its own, so that each frame draws it in one go instead of every control in it again, and
+/// the picture is drawn anew only when a control in it changes.
+class Foreground : public Panel
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Panel::Panel;
+
+    /// `picture` is to play frames: the foregrounds above it among its siblings keep themselves as pictures.
+    static void AboveFrames(const QQuickItem* picture);
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& geometry, const QRectF& previous) override;
+
+private:
+    void Keep();
+    /// The picture has the pixels of the screen, so that it is drawn as it is, without scaling.
+    void FitToScreen();
+
+    bool kept = false;
+    QPointer<QQuickItem> surface;
+};

@@ -1,0 +1,171 @@
+#include "UILibrary/items/ScaledCopy.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace
+{
+/// The pixel of the source under the centre of each pixel of the copy, as the renderer's smooth scaling takes it.
+std::vector<int> Centres(int source, int size)
+{
+    std::vector<int> centres(size);
+    for (int i = 0; i < size; ++i)
+        centres[i] = static_cast<int>((static_cast<qint64>(2 * i + 1) * source * 256 / size - 256) / 2);
+    return centres;
+}
+
+/// Mixes two premultiplied pixels, two channels at a time, with a weight of 256ths for the second.
+quint32 Mix(quint32 first, quint32 second, quint32 weight)
+{
+    const quint32 rest = 256 - weight;
+    const quint32 redBlue = (((first & 0xff00ff) * rest + (second & 0xff00ff) * weight) >> 8) & 0xff00ff;
+    const quint32 alphaGreen = (((first >> 8) & 0xff00ff) * rest + ((second >> 8) & 0xff00ff) * weight) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+} // namespace
+
+void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& changes)
+{
+    const bool resized = copy.size() != size || sourceSize != source.size();
+    if (resized)
+        Resize(source.size(), size);
+    if (copy.isNull() || source.isNull())
+        return;
+    // Taken once: each access through the picture checks whether it is shared.
+    const Pixels pixels{.Source = reinterpret_cast<const quint32*>(source.constBits()),
+                        .SourceStride = source.bytesPerLine() / 4,
+                        .Target = reinterpret_cast<quint32*>(copy.bits()),
+                        .TargetStride = copy.bytesPerLine() / 4};
+    if (resized || changes.Whole)
+    {
+        for (int y = 0; y < size.height(); ++y)
+            ComputeRow(pixels, y, 0, size.width());
+        return;
+    }
+    // The pixels that the changes reach are marked first, and then computed once each in the order of memory: the
+    // areas of neighbouring changes overlap, and visiting them one by one would skip about a picture of megabytes.
+    const QRect inside({}, sourceSize);
+    for (const QPoint pixel : changes.Pixels)
+    {
+        if (!inside.contains(pixel))
+            continue;
+        const Reach across = columnReach[pixel.x()];
+        const Reach down = rowReach[pixel.y()];
+        for (int y = down.From; y <= down.To; ++y)
+            MarkStale(y, across.From, across.To + 1);
+    }
+    for (int y = 0; y < size.height(); ++y)
+    {
+        Prefetch(pixels, y + PrefetchRows);
+        if (!staleRows[y])
+            continue;
+        staleRows[y] = false;
+        quint64* words = stale.data() + y * wordsPerRow;
+        for (int word = 0; word < wordsPerRow; ++word)
+        {
+            // Each run of marked pixels in turn.
+            for (quint64 bits = std::exchange(words[word], 0); bits;)
+            {
+                const int first = std::countr_zero(bits);
+                const int length = std::countr_one(bits >> first);
+                const int from = word * 64 + first;
+                ComputeRow(pixels, y, from, from + length);
+                bits = length + first >= 64 ? 0 : bits & (~quint64(0) << (first + length));
+            }
+        }
+    }
+}
+
+void ScaledCopy::Prefetch(const Pixels& pixels, int y) const
+{
+    // The marked pixels lie scattered over megabytes, which the frame before has pushed out of the caches: fetched a
+    // few rows ahead, they are there when the row's turn comes.
+    if (y >= std::ssize(rows) || !staleRows[y])
+        return;
+    const quint64* words = stale.data() + y * wordsPerRow;
+    const quint32* upper = pixels.Source + rows[y].First * pixels.SourceStride;
+    const quint32* lower = pixels.Source + rows[y].Second * pixels.SourceStride;
+    const quint32* target = pixels.Target + y * pixels.TargetStride;
+    for (int word = 0; word < wordsPerRow; ++word)
+    {
+        for (int line = 0; line < 64; line += PixelsPerLine)
+        {
+            if (((words[word] >> line) & ((quint64(1) << PixelsPerLine) - 1)) == 0)
+                continue;
+            const int x = word * 64 + line;
+            __builtin_prefetch(target + x, 1);
+            __builtin_prefetch(upper + columns[x].First);
+            __builtin_prefetch(lower + columns[x].First);
+        }
+    }
+}
+
+void ScaledCopy::MarkStale(int y, int from, int to)
+{
+    staleRows[y] = true;
+    quint64* words = stale.data() + y * wordsPerRow;
+    for (int x = from; x < to;)
+    {
+        const int bit = x % 64;
+        const int count = std::min(64 - bit, to - x);
+        words[x / 64] |= (count == 64 ? ~quint64(0) : ((quint64(1) << count) - 1)) << bit;
+        x += count;
+    }
+}
+
+void ScaledCopy::Resize(QSize source, QSize size)
+{
+    sourceSize = source;
+    copy = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (copy.isNull() || source.isEmpty())
+        return;
+    const auto between = [](int sourceLength, int length) {
+        std::vector<Between> table(length);
+        const std::vector<int> centres = Centres(sourceLength, length);
+        for (int i = 0; i < length; ++i)
+        {
+            // Beyond the edges the edge pixel goes on.
+            const int first = centres[i] >> 8;
+            table[i] = {.First = std::clamp(first, 0, sourceLength - 1),
+                        .Second = std::clamp(first + 1, 0, sourceLength - 1),
+                        .Distance = centres[i] & 0xff};
+        }
+        return table;
+    };
+    const auto reach = [](const std::vector<Between>& table, int sourceLength) {
+        std::vector<Reach> reaches(sourceLength, {.From = static_cast<int>(table.size()), .To = -1});
+        for (int i = 0; i < std::ssize(table); ++i)
+        {
+            for (const int pixel : {table[i].First, table[i].Second})
+                reaches[pixel] = {.From = std::min(reaches[pixel].From, i), .To = std::max(reaches[pixel].To, i)};
+        }
+        return reaches;
+    };
+    columns = between(source.width(), size.width());
+    rows = between(source.height(), size.height());
+    columnReach = reach(columns, source.width());
+    rowReach = reach(rows, source.height());
+    wordsPerRow = (size.width() + 63) / 64;
+    stale.assign(static_cast<size_t>(wordsPerRow) * size.height(), 0);
+    staleRows.assign(size.height(), false);
+}
+
+void ScaledCopy::ComputeRow(const Pixels& pixels, int y, int from, int to)
+{
+    const Between row = rows[y];
+    const quint32* upper = pixels.Source + row.First * pixels.SourceStride;
+    const quint32* lower = pixels.Source + row.Second * pixels.SourceStride;
+    quint32* target = pixels.Target + y * pixels.TargetStride;
+    for (int x = from; x < to; ++x)
+    {
+        const Between column = columns[x];
+        const quint32 topLeft = upper[column.First];
+        const quint32 topRight = upper[column.Second];
+        const quint32 bottomLeft = lower[column.First];
+        const quint32 bottomRight = lower[column.Second];
+        target[x] = (topLeft | topRight | bottomLeft | bottomRight) == 0
+                        ? 0
+                        : Mix(Mix(topLeft, topRight, column.Distance), Mix(bottomLeft, bottomRight, column.Distance),
+                              row.Distance);
+    }
+}

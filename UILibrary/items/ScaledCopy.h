@@ -1,0 +1,62 @@
+#pragma once
+
+#include "UILibrary/items/FrameChanges.h"
+
+#include <QImage>
+
+#include <vector>
+
+/// A picture enlarged or reduced as smoothly as the renderer would, which follows the changes of the picture pixel by
+/// pixel. Snow changes a few thousand pixels of its picture at each step: computing only what they touch costs a small
+/// part of what scaling the whole picture again for every frame would.
+class ScaledCopy
+{
+public:
+    /// The copy of `source` at `size`. Premultiplied pixels are expected.
+    void Follow(const QImage& source, QSize size, const FrameChanges& changes);
+
+    const QImage& Image() const { return copy; }
+
+private:
+    /// Which two source pixels a pixel of the copy lies between, and how far from the first, in 256ths.
+    struct Between
+    {
+        int First;
+        int Second;
+        int Distance;
+    };
+    /// The pixels of the copy whose value one source pixel goes into.
+    struct Reach
+    {
+        int From;
+        int To;
+    };
+
+    struct Pixels
+    {
+        const quint32* Source;
+        qsizetype SourceStride;
+        quint32* Target;
+        qsizetype TargetStride;
+    };
+
+    void Resize(QSize source, QSize size);
+    static constexpr int PrefetchRows = 3;
+    static constexpr int PixelsPerLine = 16;
+
+    void MarkStale(int y, int from, int to);
+    void Prefetch(const Pixels& pixels, int y) const;
+    /// Pixels `from` up to `to` of row `y`.
+    void ComputeRow(const Pixels& pixels, int y, int from, int to);
+
+    QImage copy;
+    QSize sourceSize;
+    std::vector<Between> columns;
+    std::vector<Between> rows;
+    std::vector<Reach> columnReach;
+    std::vector<Reach> rowReach;
+    /// The pixels of the copy that changes have reached, a bit each, and the rows that hold any.
+    std::vector<quint64> stale;
+    std::vector<bool> staleRows;
+    int wordsPerRow = 0;
+};

@@ -1,0 +1,104 @@
+#include "UILibrary/Controls.h"
+#include "UILibrary/items/ScaledCopy.h"
+#include "tests/ui/Scene.h"
+
+#include <QPainter>
+#include <QQmlProperty>
+#include <QRandomGenerator>
+
+namespace
+{
+/// Changes some pixels of `frame` to flakes or to nothing, and lists them.
+std::vector<QPoint> Change(QImage& frame, quint32 seed, int count)
+{
+    std::vector<QPoint> changes;
+    QRandomGenerator random(seed);
+    for (int pixel = 0; pixel < count; ++pixel)
+    {
+        const QPoint at(random.bounded(frame.width()), random.bounded(frame.height()));
+        const int gray = random.bounded(256);
+        frame.setPixel(
+            at, random.bounded(3) == 0 ? 0 : qRgba(gray * 0xfe / 255, gray * 0xfe / 255, gray * 0xfe / 255, 0xfe));
+        changes.push_back(at);
+    }
+    return changes;
+}
+
+int LargestDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+        {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    return largest;
+}
+} // namespace
+
+TEST(ScaledCopies, FollowChangesAsIfScaledWholeAndLookAsTheRendererScales)
+{
+    for (const QSize size : {QSize(160, 90), QSize(107, 60), QSize(250, 141)})
+    {
+        QImage frame(80, 45, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        ScaledCopy followed;
+        followed.Follow(frame, size, {});
+        for (quint32 step = 1; step <= 5; ++step)
+        {
+            const std::vector<QPoint> changes = Change(frame, step, frame.width() * frame.height() / 30);
+            followed.Follow(frame, size, {.Whole = false, .Pixels = changes});
+        }
+        ScaledCopy whole;
+        whole.Follow(frame, size, {});
+        EXPECT_EQ(followed.Image(), whole.Image()) << size.width();
+
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(drawn.rect(), frame);
+        painter.end();
+        EXPECT_LE(LargestDifference(whole.Image(), drawn), 3) << size.width();
+    }
+}
+
+using LiveFrames = Scene;
+
+TEST_F(LiveFrames, APictureGivenItsChangesShowsWhatAWholeFrameWouldAndTheControlsAboveItBecomeOnePicture)
+{
+    LoadMarkup(R"(Item { width: 400; height: 200
+        Panel { anchors.fill: parent
+            Foreground { objectName: "beneath"; Rectangle { color: "#402060" } }
+            Picture { objectName: "snow"; stretch: Picture.Fill }
+            Foreground { objectName: "above"; Text { text: "Snow"; color: "white"; font.pixelSize: 40 } }
+        }})");
+    QImage frame(200, 100, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    Ui::SetFrame(Find("snow"), frame);
+    EXPECT_TRUE(QQmlProperty(Find("above"), "layer.enabled").read().toBool());
+    EXPECT_EQ(QQmlProperty(Find("above"), "layer.textureSize").read().toSize(),
+              Find("above")->size().toSize() * view.effectiveDevicePixelRatio());
+    EXPECT_FALSE(QQmlProperty(Find("beneath"), "layer.enabled").read().toBool());
+
+    // Changes pile up between two frames of the window, and a frame may name a pixel again.
+    Draw();
+    for (quint32 step = 1; step <= 6; ++step)
+    {
+        // Few enough that they are not taken for a change of the whole picture.
+        std::vector<QPoint> changes = Change(frame, step, 200);
+        changes.push_back(changes.front());
+        Ui::StoreFrame(Find("snow"), frame, {.Whole = false, .Pixels = changes});
+        Find("snow")->update();
+        if (step % 2 == 0)
+            Draw();
+    }
+    const QImage followed = Draw();
+    Ui::SetFrame(Find("snow"), QImage());
+    Draw();
+    Ui::SetFrame(Find("snow"), frame);
+    EXPECT_EQ(Draw(), followed);
+}

@@ -172,7 +172,8 @@ KORVATH_BENCHMARK(LiveWindows, 1)
         const char* Backend;
         QString Renderer;
         double MostCores;
-    } renderers[] = {{"software", "software renderer", 0.1}, {nullptr, "Mesa's software OpenGL", 0.2}};
+    } renderers[] = {{"software", "software renderer", 0.1},
+                     {nullptr, "no renderer named, where Qt would take Mesa's software OpenGL", 0.2}};
     const struct
     {
         bool Snow;

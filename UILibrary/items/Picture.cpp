@@ -78,8 +78,17 @@ void Picture::TakePixels(const QImage& image, const FrameChanges& changes)
     const auto* from = reinterpret_cast<const QRgb*>(image.constBits());
     const qsizetype stride = frame.bytesPerLine() / 4;
     const QRect inside = frame.rect();
-    for (const QPoint pixel : changes.Pixels)
+    // The changes lie scattered over the frame: their pixels are fetched a few changes ahead.
+    constexpr qsizetype Ahead = 8;
+    for (qsizetype i = 0; i < std::ssize(changes.Pixels); ++i)
     {
+        if (i + Ahead < std::ssize(changes.Pixels) && inside.contains(changes.Pixels[i + Ahead]))
+        {
+            const QPoint later = changes.Pixels[i + Ahead];
+            __builtin_prefetch(&target[later.y() * stride + later.x()], 1);
+            __builtin_prefetch(&from[later.y() * stride + later.x()]);
+        }
+        const QPoint pixel = changes.Pixels[i];
         if (!inside.contains(pixel))
             continue;
         // A flake that passes through a pixel between two frames leaves it as it was.

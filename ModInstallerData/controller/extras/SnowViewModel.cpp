@@ -66,9 +66,19 @@ void SnowViewModel::Update()
 
 void SnowViewModel::MoveFlakes()
 {
+    // The flakes lie scattered over the bitmap, which the frames drawn meanwhile push out of the caches: the pixels
+    // below a flake a few places on are fetched while this one moves.
+    constexpr size_t Ahead = 8;
     auto* pixels = reinterpret_cast<QRgb*>(bitmap.bits());
-    for (Flake& flake : flakes)
-        MoveFlake(flake, pixels);
+    for (size_t i = 0; i < flakes.size(); ++i)
+    {
+        if (i + Ahead < flakes.size())
+        {
+            const Flake& later = flakes[i + Ahead];
+            __builtin_prefetch(&At(pixels, later.X, std::min(later.Y + 1, Height - 1)));
+        }
+        MoveFlake(flakes[i], pixels);
+    }
 }
 
 void SnowViewModel::ClearFlakes()

@@ -48,6 +48,9 @@ void SetSource(QQuickItem* picture, const QUrl& source);
 void SetFrame(QQuickItem* picture, const QImage& frame);
 /// The same, but the picture is drawn again only at its next `update()`.
 void StoreFrame(QQuickItem* picture, const QImage& frame);
+/// Like StoreFrame, but the picture keeps `frame` itself and shares its pixels. The caller should write into them only
+/// once the picture has moved on to another frame (`QImage::isDetached`): before, QImage would copy them first.
+void KeepFrame(QQuickItem* picture, const QImage& frame);
 
 /// From now on the picture keeps its proportions inside its place, whatever stretch the layout gave it.
 void KeepProportions(QQuickItem* picture);

@@ -31,13 +31,19 @@ void Picture::SetSource(const QUrl& url)
 
 void Picture::SetFrame(const QImage& image, bool drawAgain)
 {
-    const bool sameSize = image.size() == frame.size();
     // While the renderer still holds the last frame, writing into it would copy it first.
-    if (!image.isNull() && frame.isDetached() && image.size() == frame.size() && image.format() == frame.format() &&
-        image.bytesPerLine() == frame.bytesPerLine())
-        std::memcpy(frame.bits(), image.constBits(), image.sizeInBytes());
-    else
-        frame = image.copy();
+    if (image.isNull() || !frame.isDetached() || image.size() != frame.size() || image.format() != frame.format() ||
+        image.bytesPerLine() != frame.bytesPerLine())
+        return KeepFrame(image.copy(), drawAgain);
+    std::memcpy(frame.bits(), image.constBits(), image.sizeInBytes());
+    if (drawAgain)
+        ContentChanged();
+}
+
+void Picture::KeepFrame(const QImage& image, bool drawAgain)
+{
+    const bool sameSize = image.size() == frame.size();
+    frame = image;
     // A frame of another size changes the layout at once.
     if (drawAgain || !sameSize)
         ContentChanged();

@@ -30,7 +30,11 @@ struct Stage : TestClock
             Item.SetFrame(frame);
             ++Frames;
         };
-        return {.Show = show, .IsWatched = [this] { return Watched; }, .Now = Source().Now};
+        const auto keep = [this](const QImage& frame) {
+            Item.KeepFrame(frame, true);
+            ++Frames;
+        };
+        return {.Show = show, .Keep = keep, .IsWatched = [this] { return Watched; }, .Now = Source().Now};
     }
 };
 

@@ -69,10 +69,16 @@ void MainClass::LoadingTextsLoad()
 
 Screen MainClass::ScreenOf(QQuickItem* picture)
 {
+    const auto shown = [this, picture] { framePacer.Changed(picture); };
     return {.Show =
-                [this, picture](const QImage& frame) {
+                [picture, shown](const QImage& frame) {
                     Ui::StoreFrame(picture, frame);
-                    framePacer.Changed(picture);
+                    shown();
+                },
+            .Keep =
+                [picture, shown](const QImage& frame) {
+                    Ui::KeepFrame(picture, frame);
+                    shown();
                 },
             .IsWatched = [window = Controls.Window] { return window->isActive() && !LoadingDialogOpen; },
             .Now = TimeSource.Now};

@@ -9,6 +9,9 @@ struct Screen
 {
     /// Takes a copy of the pixels.
     std::function<void(const QImage& frame)> Show;
+    /// Shows the frame without copying its pixels, which stay shared until the picture has moved on. Writing into them
+    /// before then would copy them first, like any QImage that is shared.
+    std::function<void(const QImage& frame)> Keep;
     /// While this is false, the animation rests.
     std::function<bool()> IsWatched;
     std::function<Clock::Time()> Now;

@@ -17,6 +17,10 @@ struct TestScreen : TestClock
             Frame = frame.copy();
             ++FramesShown;
         };
-        return {.Show = show, .IsWatched = [this] { return Watched; }, .Now = Source().Now};
+        const auto keep = [this](const QImage& frame) {
+            Frame = frame;
+            ++FramesShown;
+        };
+        return {.Show = show, .Keep = keep, .IsWatched = [this] { return Watched; }, .Now = Source().Now};
     }
 };

@@ -17,9 +17,9 @@ namespace
 class Video : public testing::Test
 {
 protected:
-    void Start(const QByteArray& video, std::chrono::seconds pause = {})
+    void Start(const QByteArray& video, std::chrono::seconds pause = {}, std::optional<Screen> target = {})
     {
-        player.emplace(screen.Target(), pause);
+        player.emplace(target.value_or(screen.Target()), pause);
         player->Start(video);
         After(0ms);
     }
@@ -92,6 +92,22 @@ TEST_F(Video, ShowsEachFrameWhenItIsDueAndLoops)
     EXPECT_THAT(AfterEach({0ms, 60ms, 10ms, 70ms, 70ms, 70ms, 70ms}), ElementsAre(0, 0, 1, 2, 3, 0, 1));
     // A long gap is not caught up on.
     EXPECT_THAT(AfterEach({1h, 0ms, 70ms}), ElementsAre(2, 2, 3));
+}
+
+TEST_F(Video, NeverWritesIntoAFrameThatTheScreenStillHolds)
+{
+    // The window holds on to the last two frames at most; this screen to all of them.
+    std::vector<std::pair<QImage, int>> kept;
+    Screen target = screen.Target();
+    target.Keep = [&](const QImage& frame) {
+        kept.emplace_back(frame, TestVideo::NumberOf(frame.pixel(5, 5)));
+        screen.Frame = frame;
+    };
+    Start(TestVideo::Make(4), {}, target);
+    EXPECT_THAT(AfterEach(std::vector(9, 70ms)), ElementsAre(1, 2, 3, 0, 1, 2, 3, 0, 1));
+    ASSERT_EQ(kept.size(), 10);
+    for (const auto& [frame, number] : kept)
+        EXPECT_EQ(TestVideo::NumberOf(frame.pixel(5, 5)), number);
 }
 
 TEST_F(Video, ShowsItsFirstFrameAndThenRestsWhileNobodyWatches)

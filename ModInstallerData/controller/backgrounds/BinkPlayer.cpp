@@ -67,7 +67,8 @@ void BinkPlayer::OpenVideo(QByteArray video)
     decoder = VideoDecoder::Open(std::move(video));
     decoder->SetWillLoop(true);
     const VideoHeader header = decoder->Header();
-    *bitmap = QImage(header.Width, header.Height, header.HasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    *bitmap = QImage(header.Width, header.Height,
+                     header.HasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     bitmap->fill(Blank);
 }
 

@@ -111,6 +111,12 @@ void StoreFrame(QQuickItem* picture, const QImage& frame, const FrameChanges& ch
         item->SetFrame(frame, changes, false);
 }
 
+void KeepFrame(QQuickItem* picture, const QImage& frame)
+{
+    if (auto* item = qobject_cast<Picture*>(picture))
+        item->KeepFrame(frame, false);
+}
+
 void KeepProportions(QQuickItem* picture)
 {
     Write(picture, "stretch", Picture::Uniform);

@@ -51,6 +51,9 @@ void SetFrame(QQuickItem* picture, const QImage& frame);
 /// The same, but the picture is drawn again only at its next `update()`; `changes` names the pixels that differ from
 /// the last frame.
 void StoreFrame(QQuickItem* picture, const QImage& frame, const FrameChanges& changes = {});
+/// Like StoreFrame, but the picture keeps `frame` itself and shares its pixels. The caller should write into them only
+/// once the picture has moved on to another frame (`QImage::isDetached`): before, QImage would copy them first.
+void KeepFrame(QQuickItem* picture, const QImage& frame);
 
 /// From now on the picture keeps its proportions inside its place, whatever stretch the layout gave it.
 void KeepProportions(QQuickItem* picture);

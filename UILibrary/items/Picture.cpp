@@ -49,6 +49,19 @@ void Picture::SetFrame(const QImage& image, const FrameChanges& changes, bool dr
         ContentChanged();
 }
 
+void Picture::KeepFrame(const QImage& image, bool drawAgain)
+{
+    const bool sameSize = image.size() == frame.size();
+    if (frame.isNull() && !image.isNull())
+        Foreground::AboveFrames(this);
+    frame = image;
+    changedWhole = true;
+    changedPixels.clear();
+    // A frame of another size changes the layout at once.
+    if (drawAgain || !sameSize)
+        ContentChanged();
+}
+
 void Picture::TakePixels(const QImage& image, const FrameChanges& changes)
 {
     // While the renderer still holds the last frame, writing into it would copy it first.

@@ -37,6 +37,8 @@ public:
     /// See Ui::SetFrame and Ui::StoreFrame.
     void SetFrame(const QImage& image, bool drawAgain = true);
     void SetFrame(const QImage& image, const FrameChanges& changes, bool drawAgain);
+    /// See Ui::KeepFrame.
+    void KeepFrame(const QImage& image, bool drawAgain);
 
     QSizeF Measure(QSizeF room) const override;
     QSizeF Occupy(QSizeF granted) const override;

@@ -30,8 +30,13 @@ struct Stage : TestClock
             Item.SetFrame(frame, changes, true);
             ++Frames;
         };
+        const auto keep = [this](const QImage& frame) {
+            Item.KeepFrame(frame, true);
+            ++Frames;
+        };
         return {.Show = [show](const QImage& frame) { show(frame, {}); },
                 .ShowChanges = show,
+                .Keep = keep,
                 .IsWatched = [this] { return Watched; },
                 .Now = Source().Now};
     }

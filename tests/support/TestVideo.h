@@ -14,8 +14,9 @@ inline QByteArray Make(int frames, int alpha = 255)
     });
 }
 
-inline int NumberOf(QRgb pixel)
+/// Of the frame that `picture` shows at `place`, whether its alpha is premultiplied or not.
+inline int NumberOf(const QImage& picture, QPoint place)
 {
-    return qRound(qRed(pixel) / 30.0) - 1;
+    return qRound(picture.pixelColor(place).red() / 30.0) - 1;
 }
 } // namespace TestVideo

@@ -59,7 +59,7 @@ protected:
         return image;
     }
 
-    int ShownFrame() const { return TestVideo::NumberOf(Painted("backgroundImage").pixel(100, 100)); }
+    int ShownFrame() const { return TestVideo::NumberOf(Painted("backgroundImage"), {100, 100}); }
 
     /// Waits until the next frame is decoded, and shows it once its time has come.
     QImage FrameAfter(std::chrono::seconds time)
@@ -77,7 +77,7 @@ protected:
     }
 
     /// A minute later, which is longer than any pause.
-    int NextFrame() { return TestVideo::NumberOf(FrameAfter(1min).pixel(100, 100)); }
+    int NextFrame() { return TestVideo::NumberOf(FrameAfter(1min), {100, 100}); }
 
     const Edition& edition = Edition::Of(GetParam());
     const std::vector<MenuScene> scenes = MenuScene::AllOf(GetParam());

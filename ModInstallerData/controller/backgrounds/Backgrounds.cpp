@@ -69,12 +69,18 @@ void MainClass::LoadingTextsLoad()
 
 Screen MainClass::ScreenOf(QQuickItem* picture)
 {
-    const auto show = [this, picture](const QImage& frame, const FrameChanges& changes) {
+    const auto shown = [this, picture] { framePacer.Changed(picture); };
+    const auto showChanges = [picture, shown](const QImage& frame, const FrameChanges& changes) {
         Ui::StoreFrame(picture, frame, changes);
-        framePacer.Changed(picture);
+        shown();
     };
-    return {.Show = [show](const QImage& frame) { show(frame, {}); },
-            .ShowChanges = show,
+    return {.Show = [showChanges](const QImage& frame) { showChanges(frame, {}); },
+            .ShowChanges = showChanges,
+            .Keep =
+                [picture, shown](const QImage& frame) {
+                    Ui::KeepFrame(picture, frame);
+                    shown();
+                },
             .IsWatched = [window = Controls.Window] { return window->isActive() && !LoadingDialogOpen; },
             .Now = TimeSource.Now};
 }

@@ -2,6 +2,8 @@
 
 #include "ModInstallerDataCore/formats/Logging.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr std::chrono::milliseconds PollInterval(33);
@@ -32,10 +34,11 @@ void BinkPlayer::Update()
     if (framesShown > 0 && (!screen.IsWatched() || now < pauseEnd || decoder->Wait(now)))
         return;
 
-    screen.Show(bitmap);
+    screen.Keep(*bitmap);
     decoder->NextFrame(now);
     if (++framesShown % std::max(decoder->Header().Frames, 1) == 0)
         pauseEnd = now + pause;
+    bitmap = &FreeBitmap();
     SetState(State::Decoding);
 }
 
@@ -47,7 +50,7 @@ void BinkPlayer::DecodeFrames(QByteArray video)
         while (state == State::Decoding)
         {
             decoder->DoFrame();
-            decoder->CopyToBuffer(bitmap);
+            decoder->CopyToBuffer(*bitmap);
             if (State expected = State::Decoding; state.compare_exchange_strong(expected, State::FrameReady))
                 state.wait(State::FrameReady);
         }
@@ -64,8 +67,22 @@ void BinkPlayer::OpenVideo(QByteArray video)
     decoder = VideoDecoder::Open(std::move(video));
     decoder->SetWillLoop(true);
     const VideoHeader header = decoder->Header();
-    bitmap = QImage(header.Width, header.Height, header.HasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    bitmap.fill(Blank);
+    *bitmap = QImage(header.Width, header.Height,
+                     header.HasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    bitmap->fill(Blank);
+}
+
+QImage& BinkPlayer::FreeBitmap()
+{
+    const auto free = std::ranges::find_if(
+        bitmaps, [this](const QImage& other) { return &other != bitmap && (other.isNull() || other.isDetached()); });
+    // A screen that holds on to older frames keeps them as they are.
+    QImage& next = free != bitmaps.end() ? *free : bitmaps[(bitmap - bitmaps.data() + 1) % bitmaps.size()];
+    if (!next.isDetached())
+        next = QImage(bitmap->size(), bitmap->format());
+    // The renderer may have let go of the bitmap on its own thread, after its last look at the pixels.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return next;
 }
 
 void BinkPlayer::SetState(State next)

@@ -5,11 +5,13 @@
 
 #include <QImage>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
-/// Plays a video over and over. A thread of its own decodes one frame ahead into the one bitmap, and goes on only when
-/// that frame has been shown, so frames cannot pile up. A failure is logged and leaves the screen as it is.
+/// Plays a video over and over. A thread of its own decodes one frame ahead, and goes on only when that frame has been
+/// shown, so frames cannot pile up. The screen keeps the frames that it shows without copying them, so the thread
+/// decodes into a bitmap that nobody else holds any more. A failure is logged and leaves the screen as it is.
 class BinkPlayer
 {
 public:
@@ -27,7 +29,7 @@ public:
     bool HasFailed() const { return state == State::Failed; }
 
 private:
-    /// The decoder and the bitmap belong to the thread while it is `Decoding`, and otherwise to the UI thread.
+    /// The decoder and the bitmaps belong to the thread while it is `Decoding`, and otherwise to the UI thread.
     enum class State
     {
         Decoding,
@@ -39,11 +41,15 @@ private:
     void DecodeFrames(QByteArray video);
     void OpenVideo(QByteArray video);
     void SetState(State next);
+    /// The bitmap that the next frame goes into.
+    QImage& FreeBitmap();
 
     const Screen screen;
     const std::chrono::seconds pause;
     std::unique_ptr<VideoDecoder> decoder;
-    QImage bitmap;
+    /// The last frame shown, the one that the renderer may still draw, and the one being decoded.
+    std::array<QImage, 3> bitmaps;
+    QImage* bitmap = &bitmaps.front();
     qint64 framesShown = 0;
     Clock::Time pauseEnd;
     std::atomic<State> state = State::Decoding;

@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <algorithm>
+
 namespace
 {
 using FFmpeg::Check;
@@ -68,6 +70,14 @@ public:
         const int pitches[4] = {static_cast<int>(buffer.bytesPerLine())};
         Check(FFmpeg::sws_scale(converter.get(), frame->data, frame->linesize, 0, frame->height, planes, pitches),
               "convert");
+        // The converter knows only straight alpha, and the renderer would convert each frame again on the UI thread,
+        // into a new picture. QImage's own conversion would allocate for every frame.
+        if (buffer.format() == QImage::Format_ARGB32_Premultiplied)
+            for (int row = 0; row < buffer.height(); ++row)
+            {
+                auto* const pixels = reinterpret_cast<QRgb*>(planes[0] + row * pitches[0]);
+                std::transform(pixels, pixels + buffer.width(), pixels, [](QRgb pixel) { return qPremultiply(pixel); });
+            }
     }
 
     bool Wait(Clock::Time now) const override { return now < due; }

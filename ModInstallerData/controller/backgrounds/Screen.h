@@ -12,6 +12,9 @@ struct Screen
     std::function<void(const QImage& frame)> Show;
     /// The same for a frame that differs from the last one shown only where `changes` says.
     std::function<void(const QImage& frame, const FrameChanges& changes)> ShowChanges;
+    /// Shows the frame without copying its pixels, which stay shared until the picture has moved on. Writing into them
+    /// before then would copy them first, like any QImage that is shared.
+    std::function<void(const QImage& frame)> Keep;
     /// While this is false, the animation rests.
     std::function<bool()> IsWatched;
     std::function<Clock::Time()> Now;

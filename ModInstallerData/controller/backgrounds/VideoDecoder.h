@@ -31,7 +31,8 @@ public:
 
     /// Decodes the current frame.
     virtual void DoFrame() = 0;
-    /// Writes the decoded frame into a picture of the header's size with 32 bits a pixel.
+    /// Writes the decoded frame into a picture of the header's size with 32 bits a pixel: RGB32, ARGB32 or
+    /// ARGB32_Premultiplied.
     virtual void CopyToBuffer(QImage& buffer) = 0;
 
     /// True while the current frame is not yet due.

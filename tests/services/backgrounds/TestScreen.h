@@ -25,6 +25,14 @@ struct TestScreen : TestClock
                 Frame.setPixel(pixel, frame.pixel(pixel));
             ++FramesShown;
         };
-        return {.Show = show, .ShowChanges = showChanges, .IsWatched = [this] { return Watched; }, .Now = Source().Now};
+        const auto keep = [this](const QImage& frame) {
+            Frame = frame;
+            ++FramesShown;
+        };
+        return {.Show = show,
+                .ShowChanges = showChanges,
+                .Keep = keep,
+                .IsWatched = [this] { return Watched; },
+                .Now = Source().Now};
     }
 };

@@ -17,9 +17,9 @@ namespace
 class Video : public testing::Test
 {
 protected:
-    void Start(const QByteArray& video, std::chrono::seconds pause = {})
+    void Start(const QByteArray& video, std::chrono::seconds pause = {}, std::optional<Screen> target = {})
     {
-        player.emplace(screen.Target(), pause);
+        player.emplace(target.value_or(screen.Target()), pause);
         player->Start(video);
         After(0ms);
     }
@@ -30,7 +30,7 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return !player->IsDecoding(); }));
         screen.Now += time;
         player->Update();
-        return screen.Frame.isNull() ? -1 : TestVideo::NumberOf(screen.Frame.pixel(5, 5));
+        return screen.Frame.isNull() ? -1 : TestVideo::NumberOf(screen.Frame, {5, 5});
     }
 
     std::vector<int> AfterEach(const std::vector<std::chrono::milliseconds>& times)
@@ -94,6 +94,22 @@ TEST_F(Video, ShowsEachFrameWhenItIsDueAndLoops)
     EXPECT_THAT(AfterEach({1h, 0ms, 70ms}), ElementsAre(2, 2, 3));
 }
 
+TEST_F(Video, NeverWritesIntoAFrameThatTheScreenStillHolds)
+{
+    // The window holds on to the last two frames at most; this screen to all of them.
+    std::vector<std::pair<QImage, int>> kept;
+    Screen target = screen.Target();
+    target.Keep = [&](const QImage& frame) {
+        kept.emplace_back(frame, TestVideo::NumberOf(frame, {5, 5}));
+        screen.Frame = frame;
+    };
+    Start(TestVideo::Make(4), {}, target);
+    EXPECT_THAT(AfterEach(std::vector(9, 70ms)), ElementsAre(1, 2, 3, 0, 1, 2, 3, 0, 1));
+    ASSERT_EQ(kept.size(), 10);
+    for (const auto& [frame, number] : kept)
+        EXPECT_EQ(TestVideo::NumberOf(frame, {5, 5}), number);
+}
+
 TEST_F(Video, ShowsItsFirstFrameAndThenRestsWhileNobodyWatches)
 {
     screen.Watched = false;
@@ -108,6 +124,8 @@ TEST_F(Video, KeepsItsTransparencyAndPausesAfterEachPass)
     Start(TestVideo::Make(3, 128), 30s);
     EXPECT_THAT(AfterEach({1s, 1s, 29s, 1s, 1s, 1s, 1s}), ElementsAre(1, 2, 2, 0, 1, 2, 2));
     EXPECT_EQ(qAlpha(screen.Frame.pixel(5, 5)), 128);
+    // As the renderer takes it without converting it.
+    EXPECT_EQ(screen.Frame.format(), QImage::Format_ARGB32_Premultiplied);
 }
 
 TEST_F(Video, KnowsTheFirstBinkFormat)

@@ -83,6 +83,8 @@ void ScaledCopy::Prefetch(const Pixels& pixels, int y) const
     if (y >= std::ssize(rows) || !staleRows[y])
         return;
     const quint64* words = stale.data() + y * wordsPerRow;
+    const quint32* upper = pixels.Source + rows[y].First * pixels.SourceStride;
+    const quint32* lower = pixels.Source + rows[y].Second * pixels.SourceStride;
     const quint32* target = pixels.Target + y * pixels.TargetStride;
     for (int word = 0; word < wordsPerRow; ++word)
     {
@@ -92,6 +94,8 @@ void ScaledCopy::Prefetch(const Pixels& pixels, int y) const
                 continue;
             const int x = word * 64 + line;
             __builtin_prefetch(target + x, 1);
+            __builtin_prefetch(upper + columns[x].First);
+            __builtin_prefetch(lower + columns[x].First);
         }
     }
 }

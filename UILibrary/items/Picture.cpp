@@ -1,6 +1,6 @@
 #include "UILibrary/items/Picture.h"
 
-#include "UILibrary/items/Foreground.h"
+#include "UILibrary/items/ForegroundBase.h"
 #include "UILibrary/items/Images.h"
 #include "UILibrary/items/Panel.h"
 
@@ -40,7 +40,7 @@ void Picture::SetFrame(const QImage& image, const FrameChanges& changes, bool dr
 {
     const bool sameSize = image.size() == frame.size();
     if (frame.isNull() && !image.isNull())
-        Foreground::AboveFrames(this);
+        ForegroundBase::AboveFrames(this);
     // That decides the resolution of the texture.
     const bool firstListingChanges = !changes.Whole && !std::exchange(framesListChanges, true);
     TakePixels(image, changes);
@@ -53,7 +53,7 @@ void Picture::KeepFrame(const QImage& image, bool drawAgain)
 {
     const bool sameSize = image.size() == frame.size();
     if (frame.isNull() && !image.isNull())
-        Foreground::AboveFrames(this);
+        ForegroundBase::AboveFrames(this);
     frame = image;
     changedWhole = true;
     changedPixels.clear();

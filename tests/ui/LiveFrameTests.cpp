@@ -74,7 +74,15 @@ TEST_F(LiveFrames, APictureGivenItsChangesShowsWhatAWholeFrameWouldAndTheControl
         Panel { anchors.fill: parent
             Foreground { objectName: "beneath"; Rectangle { color: "#402060" } }
             Picture { objectName: "snow"; stretch: Picture.Fill }
-            Foreground { objectName: "above"; Text { text: "Snow"; color: "white"; font.pixelSize: 40 } }
+            Foreground {
+                objectName: "above"
+                Text { objectName: "caption"; text: "Snow"; color: "white"; font.pixelSize: 40 }
+                // Rows of an opaque picture in a list that clips them.
+                ListView {
+                    x: 20; y: 60; width: 100; height: 80; clip: true; model: 10
+                    delegate: Image { width: 90; height: 20; source: "qrc:/KV5MI/Resources/Backgrounds/tx_mainmenu_kv5.jpg" }
+                }
+            }
         }})");
     QImage frame(200, 100, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::transparent);
@@ -83,6 +91,10 @@ TEST_F(LiveFrames, APictureGivenItsChangesShowsWhatAWholeFrameWouldAndTheControl
     EXPECT_EQ(QQmlProperty(Find("above"), "layer.textureSize").read().toSize(),
               Find("above")->size().toSize() * view.effectiveDevicePixelRatio());
     EXPECT_FALSE(QQmlProperty(Find("beneath"), "layer.enabled").read().toBool());
+    // What lies beneath shows through where the kept picture is transparent, also once it is drawn again.
+    EXPECT_EQ(Draw().pixelColor(300, 150), QColor("#402060"));
+    Find("caption")->setProperty("text", "Snowing");
+    EXPECT_EQ(Draw().pixelColor(300, 150), QColor("#402060"));
 
     // Changes pile up between two frames of the window, and a frame may name a pixel again.
     Draw();

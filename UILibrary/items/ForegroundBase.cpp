@@ -1,4 +1,4 @@
-#include "UILibrary/items/Foreground.h"
+#include "UILibrary/items/ForegroundBase.h"
 
 #include "UILibrary/items/Surface.h"
 
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-void Foreground::AboveFrames(const QQuickItem* picture)
+void ForegroundBase::AboveFrames(const QQuickItem* picture)
 {
     const QQuickItem* parent = picture->parentItem();
     if (!parent)
@@ -18,24 +18,25 @@ void Foreground::AboveFrames(const QQuickItem* picture)
     const auto at = std::ranges::find(siblings, picture);
     for (auto above = at == siblings.end() ? at : at + 1; above != siblings.end(); ++above)
     {
-        if (auto* foreground = qobject_cast<Foreground*>(*above))
+        if (auto* foreground = qobject_cast<ForegroundBase*>(*above))
             foreground->Keep();
     }
 }
 
-void Foreground::Keep()
+void ForegroundBase::Keep()
 {
     if (std::exchange(kept, true))
         return;
     for (QQuickItem* ancestor = parentItem(); ancestor && !surface; ancestor = ancestor->parentItem())
         surface = qobject_cast<Surface*>(ancestor);
     if (surface)
-        connect(surface, &QQuickItem::scaleChanged, this, &Foreground::FitToScreen);
+        connect(surface, &QQuickItem::scaleChanged, this, &ForegroundBase::FitToScreen);
     FitToScreen();
     QQmlProperty(this, "layer.enabled").write(true);
+    Q_EMIT keptChanged();
 }
 
-void Foreground::FitToScreen()
+void ForegroundBase::FitToScreen()
 {
     if (!kept || !window())
         return;
@@ -43,14 +44,14 @@ void Foreground::FitToScreen()
     QQmlProperty(this, "layer.textureSize").write((size() * scale).toSize());
 }
 
-void Foreground::itemChange(ItemChange change, const ItemChangeData& data)
+void ForegroundBase::itemChange(ItemChange change, const ItemChangeData& data)
 {
     Panel::itemChange(change, data);
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
         FitToScreen();
 }
 
-void Foreground::geometryChange(const QRectF& geometry, const QRectF& previous)
+void ForegroundBase::geometryChange(const QRectF& geometry, const QRectF& previous)
 {
     Panel::geometryChange(geometry, previous);
     if (geometry.size() != previous.size())

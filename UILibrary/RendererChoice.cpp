@@ -47,17 +47,20 @@ bool NamesASoftwareRasteriser(const char* renderer)
     return std::ranges::any_of(names, [&](const char* part) { return name.contains(part); });
 }
 
-/// Whether the X server hands its clients a graphics device to draw on. Mesa then loads that device's driver, unless
-/// told to draw in software; where there is none, as under Xvfb, it draws on the processor. A driver that is not
-/// Mesa's makes contexts without either.
-bool OffersDevice(::Display* display)
+bool HasExtension(::Display* display, const char* name)
 {
     int opcode = 0;
     int eventBase = 0;
     int errorBase = 0;
+    return XQueryExtension(display, name, &opcode, &eventBase, &errorBase);
+}
+
+/// Whether the X server hands its clients a graphics device to draw on. Mesa then loads that device's driver, unless
+/// told to draw in software; where there is none, as under Xvfb, it draws on the processor.
+bool OffersDevice(::Display* display)
+{
     return !qEnvironmentVariableIsSet("LIBGL_ALWAYS_SOFTWARE") &&
-           (XQueryExtension(display, "DRI3", &opcode, &eventBase, &errorBase) ||
-            XQueryExtension(display, "DRI2", &opcode, &eventBase, &errorBase));
+           (HasExtension(display, "DRI3") || HasExtension(display, "DRI2"));
 }
 
 /// Whether OpenGL contexts on the display are drawn by the processor; false where the driver makes none.
@@ -66,9 +69,12 @@ bool DrawnOnTheProcessor(const char* displayName)
     // A request that fails makes the call that sent it fail, rather than ending the process.
     XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
     ::Display* display = XOpenDisplay(displayName);
-    // Asking the server is quick; a context loads the driver, which takes tens of milliseconds.
+    // Asking the server is quick; a context loads the driver, which takes tens of milliseconds, and more on a busy
+    // machine. Only a driver that is not Mesa's makes contexts without a device from the server: NVIDIA's says so.
     if (!display || OffersDevice(display))
         return false;
+    if (!HasExtension(display, "NV-GLX"))
+        return true;
     int errorBase = 0;
     int eventBase = 0;
     int count = 0;

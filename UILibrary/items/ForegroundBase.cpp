@@ -27,8 +27,7 @@ void ForegroundBase::Keep()
 {
     if (std::exchange(kept, true))
         return;
-    for (QQuickItem* ancestor = parentItem(); ancestor && !surface; ancestor = ancestor->parentItem())
-        surface = qobject_cast<Surface*>(ancestor);
+    surface = Surface::Around(this);
     if (surface)
         connect(surface, &QQuickItem::scaleChanged, this, &ForegroundBase::FitToScreen);
     FitToScreen();

@@ -100,8 +100,8 @@ QUrl PaintedItem::Resolved(const QUrl& url) const
 
 void PaintedItem::FollowSurface()
 {
-    for (QQuickItem* ancestor = parentItem(); ancestor && !surface; ancestor = ancestor->parentItem())
-        surface = qobject_cast<Surface*>(ancestor);
+    if (!surface)
+        surface = Surface::Around(this);
     if (surface)
         connect(surface, &QQuickItem::scaleChanged, this, &PaintedItem::Invalidate, Qt::UniqueConnection);
     Invalidate();

@@ -10,4 +10,15 @@ class Surface : public Panel
 
 public:
     using Panel::Panel;
+
+    /// The surface that `item` lies on, if any.
+    static Surface* Around(const QQuickItem* item)
+    {
+        for (QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem())
+        {
+            if (auto* surface = qobject_cast<Surface*>(ancestor))
+                return surface;
+        }
+        return nullptr;
+    }
 };

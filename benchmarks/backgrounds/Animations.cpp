@@ -34,11 +34,7 @@ struct Stage : TestClock
             Item.KeepFrame(frame, true);
             ++Frames;
         };
-        return {.Show = [show](const QImage& frame) { show(frame, {}); },
-                .ShowChanges = show,
-                .Keep = keep,
-                .IsWatched = [this] { return Watched; },
-                .Now = Source().Now};
+        return {.Show = show, .Keep = keep, .IsWatched = [this] { return Watched; }, .Now = Source().Now};
     }
 };
 

@@ -70,12 +70,11 @@ void MainClass::LoadingTextsLoad()
 Screen MainClass::ScreenOf(QQuickItem* picture)
 {
     const auto shown = [this, picture] { framePacer.Changed(picture); };
-    const auto showChanges = [picture, shown](const QImage& frame, const FrameChanges& changes) {
-        Ui::StoreFrame(picture, frame, changes);
-        shown();
-    };
-    return {.Show = [showChanges](const QImage& frame) { showChanges(frame, {}); },
-            .ShowChanges = showChanges,
+    return {.Show =
+                [picture, shown](const QImage& frame, const FrameChanges& changes) {
+                    Ui::StoreFrame(picture, frame, changes);
+                    shown();
+                },
             .Keep =
                 [picture, shown](const QImage& frame) {
                     Ui::KeepFrame(picture, frame);

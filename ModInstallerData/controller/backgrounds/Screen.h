@@ -8,10 +8,8 @@ class QImage;
 /// What an animation needs of the place where it is shown. For the UI thread only.
 struct Screen
 {
-    /// Takes a copy of the pixels.
-    std::function<void(const QImage& frame)> Show;
-    /// The same for a frame that differs from the last one shown only where `changes` says.
-    std::function<void(const QImage& frame, const FrameChanges& changes)> ShowChanges;
+    /// Takes a copy of the pixels, of those only that `changes` names when it does not say all.
+    std::function<void(const QImage& frame, const FrameChanges& changes)> Show;
     /// Shows the frame without copying its pixels, which stay shared until the picture has moved on. Writing into them
     /// before then would copy them first, like any QImage that is shared.
     std::function<void(const QImage& frame)> Keep;

@@ -42,7 +42,7 @@ SnowViewModel::SnowViewModel(Screen screen, int flakeCount, std::vector<Ledge> l
     changed.reserve(flakes.size() * 2 * StepsPerPicture);
     InitFlakes();
     ClearFlakes();
-    this->screen.Show(bitmap);
+    this->screen.Show(bitmap, {});
     changedWhole = false;
     timer.Start(this->screen, StepInterval, [this] { Update(); });
 }
@@ -58,7 +58,7 @@ void SnowViewModel::Update()
     if (++stepsUnseen >= StepsPerPicture || cleared)
     {
         stepsUnseen = 0;
-        screen.ShowChanges(bitmap, {.Whole = changedWhole, .Pixels = changed});
+        screen.Show(bitmap, {.Whole = changedWhole, .Pixels = changed});
         changed.clear();
         changedWhole = false;
     }

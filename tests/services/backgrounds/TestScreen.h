@@ -13,26 +13,19 @@ struct TestScreen : TestClock
 
     Screen Target()
     {
-        const auto show = [this](const QImage& frame) {
-            Frame = frame.copy();
-            ++FramesShown;
-        };
         // Only the pixels that are said to have changed are taken.
-        const auto showChanges = [this, show](const QImage& frame, const FrameChanges& changes) {
+        const auto show = [this](const QImage& frame, const FrameChanges& changes) {
             if (changes.Whole || Frame.size() != frame.size())
-                return show(frame);
-            for (const QPoint pixel : changes.Pixels)
-                Frame.setPixel(pixel, frame.pixel(pixel));
+                Frame = frame.copy();
+            else
+                for (const QPoint pixel : changes.Pixels)
+                    Frame.setPixel(pixel, frame.pixel(pixel));
             ++FramesShown;
         };
         const auto keep = [this](const QImage& frame) {
             Frame = frame;
             ++FramesShown;
         };
-        return {.Show = show,
-                .ShowChanges = showChanges,
-                .Keep = keep,
-                .IsWatched = [this] { return Watched; },
-                .Now = Source().Now};
+        return {.Show = show, .Keep = keep, .IsWatched = [this] { return Watched; }, .Now = Source().Now};
     }
 };

@@ -138,8 +138,7 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data)
     // The last frame's texture goes first: it may share the pixels that the item is about to write.
     if (showsReadyImage)
         delete std::exchange(node, nullptr);
-    const bool plain = mask.isEmpty() && blur <= 0;
-    const auto image = plain ? ReadyImage(textureSize() * window()->effectiveDevicePixelRatio()) : std::nullopt;
+    const auto image = IsPlain() ? ReadyImage(textureSize() * window()->effectiveDevicePixelRatio()) : std::nullopt;
     if (image)
         delete std::exchange(node, nullptr);
     showsReadyImage = image.has_value();

@@ -34,6 +34,9 @@ protected:
     /// show. This saves a buffer of the item's size.
     virtual std::optional<QImage> ReadyImage(QSize pixels);
 
+    /// Neither masked nor blurred: a ready image can stand for the item.
+    bool IsPlain() const { return mask.isEmpty() && blur <= 0; }
+
     /// Whether the window is drawn by Qt's software renderer, which scales a texture anew for every frame.
     bool DrawnBySoftware() const;
 

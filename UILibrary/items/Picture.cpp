@@ -31,6 +31,27 @@ void Picture::SetSource(const QUrl& url)
     Q_EMIT sourceChanged();
 }
 
+void Picture::SetBackdrop(Picture* picture)
+{
+    if (picture == backdrop)
+        return;
+    if (backdrop)
+        disconnect(backdrop, nullptr, this, nullptr);
+    backdrop = picture;
+    if (backdrop)
+    {
+        // Whatever changes how the backdrop looks, or whether it can be laid under this picture.
+        using Change = void (Picture::*)();
+        for (const Change change : std::initializer_list<Change>{
+                 &Picture::sourceChanged, &Picture::stretchChanged, &Picture::lookChanged, &Picture::framingChanged,
+                 &Picture::xChanged, &Picture::yChanged, &Picture::widthChanged, &Picture::heightChanged,
+                 &Picture::visibleChanged, &Picture::opacityChanged})
+            connect(backdrop, change, this, &Picture::Invalidate);
+    }
+    Invalidate();
+    Q_EMIT backdropChanged();
+}
+
 void Picture::SetFrame(const QImage& image, bool drawAgain)
 {
     SetFrame(image, {}, drawAgain);
@@ -39,11 +60,14 @@ void Picture::SetFrame(const QImage& image, bool drawAgain)
 void Picture::SetFrame(const QImage& image, const FrameChanges& changes, bool drawAgain)
 {
     const bool sameSize = image.size() == frame.size();
+    const bool framing = frame.isNull() != image.isNull();
     if (frame.isNull() && !image.isNull())
         ForegroundBase::AboveFrames(this);
     // That decides the resolution of the texture.
     const bool firstListingChanges = !changes.Whole && !std::exchange(framesListChanges, true);
     TakePixels(image, changes);
+    if (framing)
+        Q_EMIT framingChanged();
     // A frame of another size changes the layout at once.
     if (drawAgain || !sameSize || firstListingChanges)
         ContentChanged();
@@ -52,9 +76,12 @@ void Picture::SetFrame(const QImage& image, const FrameChanges& changes, bool dr
 void Picture::KeepFrame(const QImage& image, bool drawAgain)
 {
     const bool sameSize = image.size() == frame.size();
+    const bool framing = frame.isNull() != image.isNull();
     if (frame.isNull() && !image.isNull())
         ForegroundBase::AboveFrames(this);
     frame = image;
+    if (framing)
+        Q_EMIT framingChanged();
     changedWhole = true;
     changedPixels.clear();
     // A frame of another size changes the layout at once.
@@ -207,17 +234,37 @@ std::optional<QImage> Picture::ReadyImage(QSize pixels)
         return std::nullopt;
     if (frame.isNull())
         return Images::Scaled(Resolved(source), pixels);
-    scaledInUse = FollowsChangesScaled() && pixels != frame.size();
+    const QImage beneath = FollowsChangesScaled() ? Beneath(pixels) : QImage();
+    scaledInUse = FollowsChangesScaled() && (pixels != frame.size() || !beneath.isNull());
     if (!scaledInUse)
     {
         // A frame goes to the renderer as it is, which stretches it, instead of being painted into a texture first.
         changedWhole = true;
         return frame;
     }
-    scaled.Follow(frame, pixels, {.Whole = changedWhole, .Pixels = changedPixels});
+    scaled.Follow(frame, pixels, {.Whole = changedWhole, .Pixels = changedPixels}, beneath);
     changedWhole = false;
     changedPixels.clear();
     return scaled.Image();
+}
+
+QImage Picture::Beneath(QSize pixels) const
+{
+    // Laid over, this picture hides the backdrop from the renderer, which must not have shown it differently.
+    if (!backdrop || !backdrop->isVisible() || backdrop->opacity() < 1 || opacity() < 1 ||
+        backdrop->parentItem() != parentItem() || backdrop->textureSize() != textureSize() ||
+        backdrop->mapRectToScene(backdrop->boundingRect()) != mapRectToScene(boundingRect()))
+        return {};
+    return backdrop->PlainImage(pixels);
+}
+
+QImage Picture::PlainImage(QSize pixels) const
+{
+    if (!frame.isNull() || source.isEmpty() || !IsPlain() || tint.isValid() || stretch == Tile ||
+        Target(boundingRect()) != boundingRect())
+        return {};
+    QImage image = Images::Scaled(Resolved(source), pixels);
+    return image.hasAlphaChannel() ? QImage() : image;
 }
 
 void Picture::DrawTiles(QPainter& painter, const QRectF& area) const

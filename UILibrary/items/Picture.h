@@ -6,6 +6,7 @@
 #include "UILibrary/items/ScaledCopy.h"
 
 #include <QImage>
+#include <QPointer>
 
 /// A picture that stays smooth at any size. A built-in one is decoded on another thread once it is to be shown.
 class Picture : public PaintedItem, public Measurable
@@ -18,6 +19,10 @@ class Picture : public PaintedItem, public Measurable
     Q_PROPERTY(QColor tint MEMBER tint NOTIFY lookChanged)
     /// For Tile: where one tile lies. By default it has the picture's own size.
     Q_PROPERTY(QRectF tile MEMBER tile NOTIFY lookChanged)
+    /// The opaque picture right beneath this one, in the same place. While frames that name their changes play here,
+    /// the software renderer would draw it whole again for each of them; the two are then drawn as one picture, of which
+    /// only what the changes reach is computed again.
+    Q_PROPERTY(Picture* backdrop READ Backdrop WRITE SetBackdrop NOTIFY backdropChanged)
 
 public:
     enum Stretch
@@ -33,6 +38,8 @@ public:
 
     QUrl Source() const { return source; }
     void SetSource(const QUrl& url);
+    Picture* Backdrop() const { return backdrop; }
+    void SetBackdrop(Picture* picture);
 
     /// See Ui::SetFrame and Ui::StoreFrame.
     void SetFrame(const QImage& image, bool drawAgain = true);
@@ -46,6 +53,9 @@ public:
 Q_SIGNALS:
     void sourceChanged();
     void stretchChanged();
+    void backdropChanged();
+    /// Frames began to replace the picture, or ended.
+    void framingChanged();
 
 protected:
     void Draw(QPainter& painter, const QRectF& area) override;
@@ -55,6 +65,10 @@ protected:
 
 private:
     void ContentChanged();
+    /// The backdrop as this picture would be laid over it, or null while it cannot be.
+    QImage Beneath(QSize pixels) const;
+    /// The picture as the renderer would show it at `pixels`, while it is a plain opaque picture.
+    QImage PlainImage(QSize pixels) const;
     /// Copies the frame into the picture's own, and notes what the scaled copy is to follow.
     void TakePixels(const QImage& image, const FrameChanges& changes);
     /// Whether the frames change in few pixels, and the renderer would enlarge them smoothly for every frame.
@@ -63,6 +77,7 @@ private:
     void DrawTiles(QPainter& painter, const QRectF& area) const;
 
     QUrl source;
+    QPointer<Picture> backdrop;
     QImage frame;
     /// Once a frame has named the pixels that changed, the following ones do too.
     bool framesListChanges = false;

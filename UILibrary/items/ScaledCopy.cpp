@@ -22,20 +22,38 @@ quint32 Mix(quint32 first, quint32 second, quint32 weight)
     const quint32 alphaGreen = (((first >> 8) & 0xff00ff) * rest + ((second >> 8) & 0xff00ff) * weight) & 0xff00ff00;
     return alphaGreen | redBlue;
 }
+
+/// A premultiplied pixel laid over an opaque one, rounded as the renderer's own blending rounds.
+quint32 Over(quint32 top, quint32 bottom)
+{
+    const quint32 rest = 255 - (top >> 24);
+    quint32 redBlue = (bottom & 0xff00ff) * rest;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 alphaGreen = ((bottom >> 8) & 0xff00ff) * rest;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return (top + (alphaGreen | redBlue)) | 0xff000000;
+}
 } // namespace
 
-void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& changes)
+void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop)
 {
-    const bool resized = copy.size() != size || sourceSize != source.size();
+    const bool laidOver = !backdrop.isNull() && backdrop.size() == size && !backdrop.hasAlphaChannel() &&
+                          backdrop.depth() == 32;
+    // Another backdrop shows through everywhere.
+    const qint64 key = laidOver ? backdrop.cacheKey() : 0;
+    const bool resized = copy.size() != size || sourceSize != source.size() || key != backdropKey;
+    backdropKey = key;
     if (resized)
-        Resize(source.size(), size);
+        Resize(source.size(), size, laidOver);
     if (copy.isNull() || source.isNull())
         return;
     // Taken once: each access through the picture checks whether it is shared.
     const Pixels pixels{.Source = reinterpret_cast<const quint32*>(source.constBits()),
                         .SourceStride = source.bytesPerLine() / 4,
                         .Target = reinterpret_cast<quint32*>(copy.bits()),
-                        .TargetStride = copy.bytesPerLine() / 4};
+                        .TargetStride = copy.bytesPerLine() / 4,
+                        .Backdrop = laidOver ? reinterpret_cast<const quint32*>(backdrop.constBits()) : nullptr,
+                        .BackdropStride = backdrop.bytesPerLine() / 4};
     if (resized || changes.Whole)
     {
         for (int y = 0; y < size.height(); ++y)
@@ -94,6 +112,8 @@ void ScaledCopy::Prefetch(const Pixels& pixels, int y) const
                 continue;
             const int x = word * 64 + line;
             __builtin_prefetch(target + x, 1);
+            if (pixels.Backdrop)
+                __builtin_prefetch(pixels.Backdrop + y * pixels.BackdropStride + x);
             __builtin_prefetch(upper + columns[x].First);
             __builtin_prefetch(lower + columns[x].First);
         }
@@ -113,10 +133,11 @@ void ScaledCopy::MarkStale(int y, int from, int to)
     }
 }
 
-void ScaledCopy::Resize(QSize source, QSize size)
+void ScaledCopy::Resize(QSize source, QSize size, bool opaque)
 {
     sourceSize = source;
-    copy = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    // An opaque copy lets the renderer leave out what lies beneath it.
+    copy = QImage(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (copy.isNull() || source.isEmpty())
         return;
     const auto between = [](int sourceLength, int length) {
@@ -156,6 +177,7 @@ void ScaledCopy::ComputeRow(const Pixels& pixels, int y, int from, int to)
     const quint32* upper = pixels.Source + row.First * pixels.SourceStride;
     const quint32* lower = pixels.Source + row.Second * pixels.SourceStride;
     quint32* target = pixels.Target + y * pixels.TargetStride;
+    const quint32* backdrop = pixels.Backdrop ? pixels.Backdrop + y * pixels.BackdropStride : nullptr;
     for (int x = from; x < to; ++x)
     {
         const Between column = columns[x];
@@ -163,9 +185,10 @@ void ScaledCopy::ComputeRow(const Pixels& pixels, int y, int from, int to)
         const quint32 topRight = upper[column.Second];
         const quint32 bottomLeft = lower[column.First];
         const quint32 bottomRight = lower[column.Second];
-        target[x] = (topLeft | topRight | bottomLeft | bottomRight) == 0
-                        ? 0
-                        : Mix(Mix(topLeft, topRight, column.Distance), Mix(bottomLeft, bottomRight, column.Distance),
-                              row.Distance);
+        const quint32 mixed = (topLeft | topRight | bottomLeft | bottomRight) == 0
+                                  ? 0
+                                  : Mix(Mix(topLeft, topRight, column.Distance),
+                                        Mix(bottomLeft, bottomRight, column.Distance), row.Distance);
+        target[x] = !backdrop ? mixed : mixed == 0 ? backdrop[x] : Over(mixed, backdrop[x]);
     }
 }

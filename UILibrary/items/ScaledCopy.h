@@ -12,8 +12,9 @@
 class ScaledCopy
 {
 public:
-    /// The copy of `source` at `size`. Premultiplied pixels are expected.
-    void Follow(const QImage& source, QSize size, const FrameChanges& changes);
+    /// The copy of `source` at `size`. Premultiplied pixels are expected. Given an opaque `backdrop` of that size, the
+    /// copy is the picture laid over it, and opaque too.
+    void Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop = {});
 
     const QImage& Image() const { return copy; }
 
@@ -38,9 +39,12 @@ private:
         qsizetype SourceStride;
         quint32* Target;
         qsizetype TargetStride;
+        /// Null without a backdrop.
+        const quint32* Backdrop;
+        qsizetype BackdropStride;
     };
 
-    void Resize(QSize source, QSize size);
+    void Resize(QSize source, QSize size, bool opaque);
     static constexpr int PrefetchRows = 3;
     static constexpr int PixelsPerLine = 16;
 
@@ -51,6 +55,7 @@ private:
 
     QImage copy;
     QSize sourceSize;
+    qint64 backdropKey = 0;
     std::vector<Between> columns;
     std::vector<Between> rows;
     std::vector<Reach> columnReach;

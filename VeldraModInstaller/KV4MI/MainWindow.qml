@@ -5,8 +5,8 @@ EditionWindow {
     Panel {
         objectName: "mainGrid"
 
-        Picture { objectName: "backgroundImage"; source: "Resources/Backgrounds/tx_mainmenu_kv4.jpg" }
-        Picture { objectName: "snow"; stretch: Picture.Fill }
+        Picture { id: background; objectName: "backgroundImage"; source: "Resources/Backgrounds/tx_mainmenu_kv4.jpg" }
+        Picture { objectName: "snow"; stretch: Picture.Fill; backdrop: background }
         Foreground {
             Rectangle { color: "transparent"; border.color: "black" }
             Rectangle { color: "#66000000"; Place.height: 840; Place.vertical: Place.Top }

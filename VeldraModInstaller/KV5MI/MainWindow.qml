@@ -6,11 +6,12 @@ EditionWindow {
         objectName: "mainGrid"
 
         Picture {
+            id: background
             objectName: "backgroundImage"
             source: "Resources/Backgrounds/tx_mainmenu_kv5.jpg"
             Place.at: ({ width: 1600, height: 900, horizontal: Place.Left, vertical: Place.Top })
         }
-        Picture { objectName: "snow"; stretch: Picture.Fill }
+        Picture { objectName: "snow"; stretch: Picture.Fill; backdrop: background }
         Foreground {
             Picture {
                 source: "Resources/Textures/tx_mainmenu_intaglio_bg.png"

@@ -5,8 +5,8 @@ EditionWindow {
     Panel {
         objectName: "mainGrid"
 
-        Picture { objectName: "backgroundImage"; source: "Resources/Backgrounds/tx_mainmenu_kvgt.jpg" }
-        Picture { objectName: "snow"; stretch: Picture.Fill }
+        Picture { id: background; objectName: "backgroundImage"; source: "Resources/Backgrounds/tx_mainmenu_kvgt.jpg" }
+        Picture { objectName: "snow"; stretch: Picture.Fill; backdrop: background }
         Foreground {
             Picture {
                 source: "Resources/Textures/tx_mainmenu_intaglio_bg_gt.png"

@@ -11,8 +11,8 @@ EditionWindow {
         Panel {
             objectName: "mainGrid"
 
-            Picture { objectName: "backgroundImage"; source: "Resources/Backgrounds/tx_mainmenu_kvo.jpg" }
-            Picture { objectName: "snow"; stretch: Picture.Fill }
+            Picture { id: background; objectName: "backgroundImage"; source: "Resources/Backgrounds/tx_mainmenu_kvo.jpg" }
+            Picture { objectName: "snow"; stretch: Picture.Fill; backdrop: background }
             MainScreen {
                 Keyframes on opacity { when: dialog.opening; duration: 100; frames: [[100, 0]] }
             }

@@ -43,26 +43,32 @@ TEST(ScaledCopies, FollowChangesAsIfScaledWholeAndLookAsTheRendererScales)
 {
     for (const QSize size : {QSize(160, 90), QSize(107, 60), QSize(250, 141)})
     {
-        QImage frame(80, 45, QImage::Format_ARGB32_Premultiplied);
-        frame.fill(Qt::transparent);
-        ScaledCopy followed;
-        followed.Follow(frame, size, {});
-        for (quint32 step = 1; step <= 5; ++step)
+        QImage backdrop(size, QImage::Format_RGB32);
+        backdrop.fill(QColor("#306090"));
+        for (const QImage& beneath : {QImage(), backdrop})
         {
-            const std::vector<QPoint> changes = Change(frame, step, frame.width() * frame.height() / 30);
-            followed.Follow(frame, size, {.Whole = false, .Pixels = changes});
-        }
-        ScaledCopy whole;
-        whole.Follow(frame, size, {});
-        EXPECT_EQ(followed.Image(), whole.Image()) << size.width();
+            QImage frame(80, 45, QImage::Format_ARGB32_Premultiplied);
+            frame.fill(Qt::transparent);
+            ScaledCopy followed;
+            followed.Follow(frame, size, {}, beneath);
+            for (quint32 step = 1; step <= 5; ++step)
+            {
+                const std::vector<QPoint> changes = Change(frame, step, frame.width() * frame.height() / 30);
+                followed.Follow(frame, size, {.Whole = false, .Pixels = changes}, beneath);
+            }
+            ScaledCopy whole;
+            whole.Follow(frame, size, {}, beneath);
+            EXPECT_EQ(followed.Image(), whole.Image()) << size.width();
 
-        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(Qt::transparent);
-        QPainter painter(&drawn);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(drawn.rect(), frame);
-        painter.end();
-        EXPECT_LE(LargestDifference(whole.Image(), drawn), 3) << size.width();
+            QImage drawn = beneath.isNull() ? QImage(size, QImage::Format_ARGB32_Premultiplied) : beneath.copy();
+            if (beneath.isNull())
+                drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(drawn.rect(), frame);
+            painter.end();
+            EXPECT_LE(LargestDifference(whole.Image(), drawn), 3) << size.width();
+        }
     }
 }
 
@@ -113,4 +119,39 @@ TEST_F(LiveFrames, APictureGivenItsChangesShowsWhatAWholeFrameWouldAndTheControl
     Draw();
     Ui::SetFrame(Find("snow"), frame);
     EXPECT_EQ(Draw(), followed);
+}
+
+TEST_F(LiveFrames, ChangingFramesOverAnOpaquePictureAreDrawnAsOneWithItAndLookAsIfDrawnApart)
+{
+    LoadMarkup(R"(Item { width: 400; height: 200
+        Panel { anchors.fill: parent
+            Picture { id: background; objectName: "background"; stretch: Picture.Fill
+                      source: "qrc:/KV5MI/Resources/Backgrounds/tx_mainmenu_kv5.jpg" }
+            Picture { objectName: "snow"; stretch: Picture.Fill; backdrop: background }
+        }})");
+    QQuickItem* snow = Find("snow");
+    QImage frame(200, 100, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    Ui::SetFrame(snow, frame);
+    Draw();
+    for (quint32 step = 1; step <= 4; ++step)
+    {
+        Ui::StoreFrame(snow, frame, {.Whole = false, .Pixels = Change(frame, step, 300)});
+        snow->update();
+        Draw();
+    }
+    const QImage together = Draw();
+    snow->setProperty("backdrop", QVariant::fromValue<QObject*>(nullptr));
+    const QImage apart = Draw();
+    EXPECT_LE(LargestDifference(together, apart), 1);
+
+    // Frames that replace the backdrop show beneath, and so does its picture once they end.
+    snow->setProperty("backdrop", QVariant::fromValue<QObject*>(Find("background")));
+    EXPECT_EQ(Draw(), together);
+    QImage video(400, 200, QImage::Format_RGB32);
+    video.fill(QColor("#204060"));
+    Ui::SetFrame(Find("background"), video);
+    EXPECT_EQ(Draw().pixelColor(0, 0), QColor("#204060"));
+    Ui::SetFrame(Find("background"), QImage());
+    EXPECT_EQ(Draw(), together);
 }

@@ -1,5 +1,7 @@
 #include "UILibrary/items/ScaledCopy.h"
 
+#include "UILibrary/items/PixelMixing.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -23,16 +25,6 @@ quint32 Mix(quint32 first, quint32 second, quint32 weight)
     return alphaGreen | redBlue;
 }
 
-/// A premultiplied pixel laid over an opaque one, rounded as the renderer's own blending rounds.
-quint32 Over(quint32 top, quint32 bottom)
-{
-    const quint32 rest = 255 - (top >> 24);
-    quint32 redBlue = (bottom & 0xff00ff) * rest;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    quint32 alphaGreen = ((bottom >> 8) & 0xff00ff) * rest;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return (top + (alphaGreen | redBlue)) | 0xff000000;
-}
 } // namespace
 
 void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop)
@@ -55,11 +47,7 @@ void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& ch
                         .Backdrop = laidOver ? reinterpret_cast<const quint32*>(backdrop.constBits()) : nullptr,
                         .BackdropStride = backdrop.bytesPerLine() / 4};
     if (resized || changes.Whole)
-    {
-        for (int y = 0; y < size.height(); ++y)
-            ComputeRow(pixels, y, 0, size.width());
-        return;
-    }
+        return ComputeWhole(pixels);
     // The pixels that the changes reach are marked first, and then computed once each in the order of memory: the
     // areas of neighbouring changes overlap, and visiting them one by one would skip about a picture of megabytes.
     const QRect inside({}, sourceSize);
@@ -189,6 +177,35 @@ void ScaledCopy::ComputeRow(const Pixels& pixels, int y, int from, int to)
                                   ? 0
                                   : Mix(Mix(topLeft, topRight, column.Distance),
                                         Mix(bottomLeft, bottomRight, column.Distance), row.Distance);
-        target[x] = !backdrop ? mixed : mixed == 0 ? backdrop[x] : Over(mixed, backdrop[x]);
+        target[x] = !backdrop ? mixed : mixed == 0 ? backdrop[x] | 0xff000000 : PixelMixing::Over(mixed, backdrop[x]);
+    }
+}
+
+void ScaledCopy::ComputeWhole(const Pixels& pixels)
+{
+    const int width = copy.width();
+    if (copy.size() != sourceSize * 2)
+    {
+        for (int y = 0; y < copy.height(); ++y)
+            ComputeRow(pixels, y, 0, width);
+        return;
+    }
+    // Each source row, widened once, goes into four rows of the copy: the source rows around a row of the copy are
+    // kept, three at a time.
+    widened.resize(static_cast<size_t>(3 * width));
+    int held[3] = {-1, -1, -1};
+    const auto widenedRow = [&](int row) {
+        row = std::clamp(row, 0, sourceSize.height() - 1);
+        quint32* slot = widened.data() + (row % 3) * width;
+        if (std::exchange(held[row % 3], row) != row)
+            PixelMixing::WidenTwice(pixels.Source + row * pixels.SourceStride, sourceSize.width(), slot);
+        return slot;
+    };
+    for (int y = 0; y < copy.height(); ++y)
+    {
+        const int row = y / 2;
+        PixelMixing::BlendRows(widenedRow(row), widenedRow(y % 2 == 0 ? row - 1 : row + 1), width,
+                               pixels.Backdrop ? pixels.Backdrop + y * pixels.BackdropStride : nullptr,
+                               pixels.Target + y * pixels.TargetStride);
     }
 }

@@ -52,6 +52,8 @@ private:
     void Prefetch(const Pixels& pixels, int y) const;
     /// Pixels `from` up to `to` of row `y`.
     void ComputeRow(const Pixels& pixels, int y, int from, int to);
+    /// All of the copy. A copy of twice the size is computed four pixels at a time.
+    void ComputeWhole(const Pixels& pixels);
 
     QImage copy;
     QSize sourceSize;
@@ -63,5 +65,7 @@ private:
     /// The pixels of the copy that changes have reached, a bit each, and the rows that hold any.
     std::vector<quint64> stale;
     std::vector<bool> staleRows;
+    /// For a copy of twice the size: source rows widened to the copy's width.
+    std::vector<quint32> widened;
     int wordsPerRow = 0;
 };

@@ -8,7 +8,8 @@
 
 namespace
 {
-/// Changes some pixels of `frame` to flakes or to nothing, and lists them.
+/// Changes some pixels of `frame` to flakes or to nothing, and lists them. As in the snow, a flake may be a shade
+/// brighter than its alpha.
 std::vector<QPoint> Change(QImage& frame, quint32 seed, int count)
 {
     std::vector<QPoint> changes;
@@ -18,7 +19,7 @@ std::vector<QPoint> Change(QImage& frame, quint32 seed, int count)
         const QPoint at(random.bounded(frame.width()), random.bounded(frame.height()));
         const int gray = random.bounded(256);
         frame.setPixel(
-            at, random.bounded(3) == 0 ? 0 : qRgba(gray * 0xfe / 255, gray * 0xfe / 255, gray * 0xfe / 255, 0xfe));
+            at, random.bounded(3) == 0 ? 0 : qRgba(gray, gray, gray, 0xfe));
         changes.push_back(at);
     }
     return changes;

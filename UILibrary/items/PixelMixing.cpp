@@ -1,0 +1,123 @@
+#include "UILibrary/items/PixelMixing.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace
+{
+#if defined(__SSE2__)
+/// Four pixels at `pixels`, which need not be aligned.
+__m128i Load(const quint32* pixels)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+}
+
+void Store(quint32* pixels, __m128i value)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), value);
+}
+
+/// Quarter for the 16-bit channels of two pixels.
+__m128i QuarterWide(__m128i near, __m128i far)
+{
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(near, near), _mm_add_epi16(near, far)), 2);
+}
+
+/// Quarter for four pixels.
+__m128i Quarter4(__m128i near, __m128i far)
+{
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(QuarterWide(_mm_unpacklo_epi8(near, zero), _mm_unpacklo_epi8(far, zero)),
+                            QuarterWide(_mm_unpackhi_epi8(near, zero), _mm_unpackhi_epi8(far, zero)));
+}
+
+/// The 16-bit channels of two opaque pixels times `rest` in 255ths, which holds each pixel's weight in all four
+/// channels.
+__m128i Scale255(__m128i channels, __m128i rest)
+{
+    const __m128i product = _mm_mullo_epi16(channels, rest);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), _mm_set1_epi16(0x80)), 8);
+}
+
+/// Over for four pixels.
+__m128i Over4(__m128i top, __m128i bottom)
+{
+    const __m128i zero = _mm_setzero_si128();
+    // What shows of the bottom pixel, in both 16-bit halves of each pixel's 32 bits, and then in its four channels.
+    const __m128i rest = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(top, 24));
+    const __m128i pairs = _mm_or_si128(rest, _mm_slli_epi32(rest, 16));
+    const __m128i shown = _mm_packus_epi16(Scale255(_mm_unpacklo_epi8(bottom, zero), _mm_unpacklo_epi32(pairs, pairs)),
+                                           Scale255(_mm_unpackhi_epi8(bottom, zero), _mm_unpackhi_epi32(pairs, pairs)));
+    return _mm_or_si128(_mm_adds_epu8(top, shown), _mm_set1_epi32(static_cast<int>(0xff000000)));
+}
+#endif
+} // namespace
+
+quint32 PixelMixing::Quarter(quint32 near, quint32 far)
+{
+    // Two channels at a time: each sum has room for ten bits.
+    const quint32 redBlue = ((near & 0xff00ff) * 3 + (far & 0xff00ff)) >> 2 & 0xff00ff;
+    const quint32 alphaGreen = (((near >> 8) & 0xff00ff) * 3 + ((far >> 8) & 0xff00ff)) << 6 & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+quint32 PixelMixing::Over(quint32 top, quint32 bottom)
+{
+    const quint32 rest = 255 - (top >> 24);
+    const auto shown = [rest](quint32 channels) {
+        const quint32 product = channels * rest;
+        return ((product + ((product >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    };
+    // A premultiplied pixel may be brighter than its alpha allows; its channels then stop at the brightest.
+    const auto sum = [](quint32 one, quint32 other) {
+        const quint32 total = one + other;
+        return (total | ((total & 0x1000100) - ((total & 0x1000100) >> 8))) & 0xff00ff;
+    };
+    const quint32 redBlue = sum(top & 0xff00ff, shown(bottom & 0xff00ff));
+    const quint32 alphaGreen = sum((top >> 8) & 0xff00ff, shown((bottom >> 8) & 0xff00ff));
+    return alphaGreen << 8 | redBlue | 0xff000000;
+}
+
+void PixelMixing::WidenTwice(const quint32* source, int width, quint32* target)
+{
+    if (width <= 0)
+        return;
+    // Beyond the edges the edge pixel goes on.
+    const auto widenOne = [&](int x) {
+        const quint32 pixel = source[x];
+        target[2 * x] = Quarter(pixel, source[x > 0 ? x - 1 : 0]);
+        target[2 * x + 1] = Quarter(pixel, source[x + 1 < width ? x + 1 : x]);
+    };
+    widenOne(0);
+    int x = 1;
+#if defined(__SSE2__)
+    for (; x + 5 <= width; x += 4)
+    {
+        const __m128i pixels = Load(source + x);
+        const __m128i left = Quarter4(pixels, Load(source + x - 1));
+        const __m128i right = Quarter4(pixels, Load(source + x + 1));
+        Store(target + 2 * x, _mm_unpacklo_epi32(left, right));
+        Store(target + 2 * x + 4, _mm_unpackhi_epi32(left, right));
+    }
+#endif
+    for (; x < width; ++x)
+        widenOne(x);
+}
+
+void PixelMixing::BlendRows(const quint32* near, const quint32* far, int width, const quint32* backdrop, quint32* target)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= width; x += 4)
+    {
+        const __m128i mixed = Quarter4(Load(near + x), Load(far + x));
+        Store(target + x, backdrop ? Over4(mixed, Load(backdrop + x)) : mixed);
+    }
+#endif
+    for (; x < width; ++x)
+    {
+        const quint32 mixed = Quarter(near[x], far[x]);
+        target[x] = backdrop ? Over(mixed, backdrop[x]) : mixed;
+    }
+}

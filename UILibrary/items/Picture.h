@@ -20,8 +20,8 @@ class Picture : public PaintedItem, public Measurable
     /// For Tile: where one tile lies. By default it has the picture's own size.
     Q_PROPERTY(QRectF tile MEMBER tile NOTIFY lookChanged)
     /// The opaque picture right beneath this one, in the same place. While frames that name their changes play here,
-    /// the software renderer would draw it whole again for each of them; the two are then drawn as one picture, of which
-    /// only what the changes reach is computed again.
+    /// the software renderer would draw it whole again for each of them; the two are then drawn as one picture, of
+    /// which only what the changes reach is computed again.
     Q_PROPERTY(Picture* backdrop READ Backdrop WRITE SetBackdrop NOTIFY backdropChanged)
 
 public:

@@ -105,7 +105,8 @@ void PixelMixing::WidenTwice(const quint32* source, int width, quint32* target)
         widenOne(x);
 }
 
-void PixelMixing::BlendRows(const quint32* near, const quint32* far, int width, const quint32* backdrop, quint32* target)
+void PixelMixing::BlendRows(const quint32* near, const quint32* far, int width, const quint32* backdrop,
+                            quint32* target)
 {
     int x = 0;
 #if defined(__SSE2__)

@@ -14,6 +14,7 @@ quint32 Over(quint32 top, quint32 bottom);
 
 /// The row of `width` pixels at `source`, twice as wide, into `target`.
 void WidenTwice(const quint32* source, int width, quint32* target);
-/// A row of the copy from the two widened rows beside it, `width` pixels long; laid over `backdrop` unless that is null.
+/// A row of the copy from the two widened rows beside it, `width` pixels long; laid over `backdrop` unless that is
+/// null.
 void BlendRows(const quint32* near, const quint32* far, int width, const quint32* backdrop, quint32* target);
 } // namespace PixelMixing

@@ -29,8 +29,8 @@ quint32 Mix(quint32 first, quint32 second, quint32 weight)
 
 void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop)
 {
-    const bool laidOver = !backdrop.isNull() && backdrop.size() == size && !backdrop.hasAlphaChannel() &&
-                          backdrop.depth() == 32;
+    const bool laidOver =
+        !backdrop.isNull() && backdrop.size() == size && !backdrop.hasAlphaChannel() && backdrop.depth() == 32;
     // Another backdrop shows through everywhere.
     const qint64 key = laidOver ? backdrop.cacheKey() : 0;
     const bool resized = copy.size() != size || sourceSize != source.size() || key != backdropKey;
@@ -192,7 +192,7 @@ void ScaledCopy::ComputeWhole(const Pixels& pixels)
     }
     // Each source row, widened once, goes into four rows of the copy: the source rows around a row of the copy are
     // kept, three at a time.
-    widened.resize(static_cast<size_t>(3 * width));
+    widened.resize(3 * static_cast<size_t>(width));
     int held[3] = {-1, -1, -1};
     const auto widenedRow = [&](int row) {
         row = std::clamp(row, 0, sourceSize.height() - 1);

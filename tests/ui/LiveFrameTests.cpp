@@ -18,8 +18,7 @@ std::vector<QPoint> Change(QImage& frame, quint32 seed, int count)
     {
         const QPoint at(random.bounded(frame.width()), random.bounded(frame.height()));
         const int gray = random.bounded(256);
-        frame.setPixel(
-            at, random.bounded(3) == 0 ? 0 : qRgba(gray, gray, gray, 0xfe));
+        frame.setPixel(at, random.bounded(3) == 0 ? 0 : qRgba(gray, gray, gray, 0xfe));
         changes.push_back(at);
     }
     return changes;

@@ -117,6 +117,14 @@ void KeepFrame(QQuickItem* picture, const QImage& frame)
         item->KeepFrame(frame, false);
 }
 
+void DrawFrame(QQuickItem* picture)
+{
+    if (auto* item = qobject_cast<Picture*>(picture))
+        item->DrawFrame();
+    else if (picture)
+        picture->update();
+}
+
 void KeepProportions(QQuickItem* picture)
 {
     Write(picture, "stretch", Picture::Uniform);

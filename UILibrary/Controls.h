@@ -54,6 +54,8 @@ void StoreFrame(QQuickItem* picture, const QImage& frame, const FrameChanges& ch
 /// Like StoreFrame, but the picture keeps `frame` itself and shares its pixels. The caller should write into them only
 /// once the picture has moved on to another frame (`QImage::isDetached`): before, QImage would copy them first.
 void KeepFrame(QQuickItem* picture, const QImage& frame);
+/// Draws a picture's stored frame with the window's next frame, together with whatever is drawn as one with it.
+void DrawFrame(QQuickItem* picture);
 
 /// From now on the picture keeps its proportions inside its place, whatever stretch the layout gave it.
 void KeepProportions(QQuickItem* picture);

@@ -40,13 +40,18 @@ void Picture::SetBackdrop(Picture* picture)
     backdrop = picture;
     if (backdrop)
     {
-        // Whatever changes how the backdrop looks, or whether it can be laid under this picture.
+        // Whatever changes whether the backdrop can be laid under this picture.
         using Change = void (Picture::*)();
         for (const Change change : std::initializer_list<Change>{
-                 &Picture::sourceChanged, &Picture::stretchChanged, &Picture::lookChanged, &Picture::framingChanged,
-                 &Picture::xChanged, &Picture::yChanged, &Picture::widthChanged, &Picture::heightChanged,
-                 &Picture::visibleChanged, &Picture::opacityChanged})
+                 &Picture::stretchChanged, &Picture::lookChanged, &Picture::xChanged, &Picture::yChanged,
+                 &Picture::widthChanged, &Picture::heightChanged, &Picture::visibleChanged, &Picture::opacityChanged})
             connect(backdrop, change, this, &Picture::Invalidate);
+        // A new picture or frame of the backdrop is drawn into this one in the same frame of the window. Drawn apart,
+        // it shows without this one.
+        connect(backdrop, &Picture::drawnAnew, this, [this] {
+            if (laidOver)
+                update();
+        });
     }
     Invalidate();
     Q_EMIT backdropChanged();
@@ -60,14 +65,11 @@ void Picture::SetFrame(const QImage& image, bool drawAgain)
 void Picture::SetFrame(const QImage& image, const FrameChanges& changes, bool drawAgain)
 {
     const bool sameSize = image.size() == frame.size();
-    const bool framing = frame.isNull() != image.isNull();
     if (frame.isNull() && !image.isNull())
         ForegroundBase::AboveFrames(this);
     // That decides the resolution of the texture.
     const bool firstListingChanges = !changes.Whole && !std::exchange(framesListChanges, true);
     TakePixels(image, changes);
-    if (framing)
-        Q_EMIT framingChanged();
     // A frame of another size changes the layout at once.
     if (drawAgain || !sameSize || firstListingChanges)
         ContentChanged();
@@ -76,17 +78,20 @@ void Picture::SetFrame(const QImage& image, const FrameChanges& changes, bool dr
 void Picture::KeepFrame(const QImage& image, bool drawAgain)
 {
     const bool sameSize = image.size() == frame.size();
-    const bool framing = frame.isNull() != image.isNull();
     if (frame.isNull() && !image.isNull())
         ForegroundBase::AboveFrames(this);
     frame = image;
-    if (framing)
-        Q_EMIT framingChanged();
     changedWhole = true;
     changedPixels.clear();
     // A frame of another size changes the layout at once.
     if (drawAgain || !sameSize)
         ContentChanged();
+}
+
+void Picture::DrawFrame()
+{
+    update();
+    Q_EMIT drawnAnew();
 }
 
 void Picture::TakePixels(const QImage& image, const FrameChanges& changes)
@@ -117,19 +122,19 @@ void Picture::TakePixels(const QImage& image, const FrameChanges& changes)
     auto* target = reinterpret_cast<QRgb*>(frame.bits());
     const auto* from = reinterpret_cast<const QRgb*>(image.constBits());
     const qsizetype stride = frame.bytesPerLine() / 4;
-    const QRect inside = frame.rect();
+    const QSize inside = frame.size();
     // The changes lie scattered over the frame: their pixels are fetched a few changes ahead.
     constexpr qsizetype Ahead = 8;
     for (qsizetype i = 0; i < std::ssize(changes.Pixels); ++i)
     {
-        if (i + Ahead < std::ssize(changes.Pixels) && inside.contains(changes.Pixels[i + Ahead]))
+        if (i + Ahead < std::ssize(changes.Pixels) && FrameChanges::Within(changes.Pixels[i + Ahead], inside))
         {
             const QPoint later = changes.Pixels[i + Ahead];
             __builtin_prefetch(&target[later.y() * stride + later.x()], 1);
             __builtin_prefetch(&from[later.y() * stride + later.x()]);
         }
         const QPoint pixel = changes.Pixels[i];
-        if (!inside.contains(pixel))
+        if (!FrameChanges::Within(pixel, inside))
             continue;
         // A flake that passes through a pixel between two frames leaves it as it was.
         QRgb& shown = target[pixel.y() * stride + pixel.x()];
@@ -157,6 +162,7 @@ void Picture::ContentChanged()
         qmlWarning(this) << "Cannot read the picture " << Resolved(source).toString();
     setImplicitSize(naturalSize.width(), naturalSize.height());
     Invalidate();
+    Q_EMIT drawnAnew();
 }
 
 QSizeF Picture::Measure(QSizeF room) const
@@ -228,6 +234,7 @@ void Picture::Draw(QPainter& painter, const QRectF& area)
 
 std::optional<QImage> Picture::ReadyImage(QSize pixels)
 {
+    laidOver = false;
     if (naturalSize.isEmpty())
         return QImage();
     if (tint.isValid() || stretch == Tile || Target(boundingRect()) != boundingRect())
@@ -235,7 +242,8 @@ std::optional<QImage> Picture::ReadyImage(QSize pixels)
     if (frame.isNull())
         return Images::Scaled(Resolved(source), pixels);
     const QImage beneath = FollowsChangesScaled() ? Beneath(pixels) : QImage();
-    scaledInUse = FollowsChangesScaled() && (pixels != frame.size() || !beneath.isNull());
+    laidOver = !beneath.isNull();
+    scaledInUse = FollowsChangesScaled() && (pixels != frame.size() || laidOver);
     if (!scaledInUse)
     {
         // A frame goes to the renderer as it is, which stretches it, instead of being painted into a texture first.
@@ -255,15 +263,16 @@ QImage Picture::Beneath(QSize pixels) const
         backdrop->parentItem() != parentItem() || backdrop->textureSize() != textureSize() ||
         backdrop->mapRectToScene(backdrop->boundingRect()) != mapRectToScene(boundingRect()))
         return {};
-    return backdrop->PlainImage(pixels);
+    return backdrop->OpaqueImage(pixels);
 }
 
-QImage Picture::PlainImage(QSize pixels) const
+QImage Picture::OpaqueImage(QSize pixels) const
 {
-    if (!frame.isNull() || source.isEmpty() || !IsPlain() || tint.isValid() || stretch == Tile ||
-        Target(boundingRect()) != boundingRect())
+    if (!IsPlain() || tint.isValid() || stretch == Tile || Target(boundingRect()) != boundingRect())
         return {};
-    QImage image = Images::Scaled(Resolved(source), pixels);
+    if (!frame.isNull())
+        return frame.size() == pixels && !frame.hasAlphaChannel() ? frame : QImage();
+    QImage image = source.isEmpty() ? QImage() : Images::Scaled(Resolved(source), pixels);
     return image.hasAlphaChannel() ? QImage() : image;
 }
 

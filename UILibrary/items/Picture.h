@@ -46,6 +46,8 @@ public:
     void SetFrame(const QImage& image, const FrameChanges& changes, bool drawAgain);
     /// See Ui::KeepFrame.
     void KeepFrame(const QImage& image, bool drawAgain);
+    /// See Ui::DrawFrame.
+    void DrawFrame();
 
     QSizeF Measure(QSizeF room) const override;
     QSizeF Occupy(QSizeF granted) const override;
@@ -54,8 +56,8 @@ Q_SIGNALS:
     void sourceChanged();
     void stretchChanged();
     void backdropChanged();
-    /// Frames began to replace the picture, or ended.
-    void framingChanged();
+    /// What the picture shows is drawn anew with the window's next frame.
+    void drawnAnew();
 
 protected:
     void Draw(QPainter& painter, const QRectF& area) override;
@@ -67,8 +69,8 @@ private:
     void ContentChanged();
     /// The backdrop as this picture would be laid over it, or null while it cannot be.
     QImage Beneath(QSize pixels) const;
-    /// The picture as the renderer would show it at `pixels`, while it is a plain opaque picture.
-    QImage PlainImage(QSize pixels) const;
+    /// The picture or frame as the renderer would show it at `pixels`, while that is plain and opaque.
+    QImage OpaqueImage(QSize pixels) const;
     /// Copies the frame into the picture's own, and notes what the scaled copy is to follow.
     void TakePixels(const QImage& image, const FrameChanges& changes);
     /// Whether the frames change in few pixels, and the renderer would enlarge them smoothly for every frame.
@@ -85,6 +87,8 @@ private:
     /// to date.
     ScaledCopy scaled;
     bool scaledInUse = false;
+    /// Whether the scaled copy is laid over the backdrop.
+    bool laidOver = false;
     bool changedWhole = true;
     std::vector<QPoint> changedPixels;
     QSizeF naturalSize{0, 0};

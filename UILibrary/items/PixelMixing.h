@@ -8,9 +8,31 @@
 namespace PixelMixing
 {
 /// Three quarters of `near` and a quarter of `far`, channel by channel.
-quint32 Quarter(quint32 near, quint32 far);
+inline quint32 Quarter(quint32 near, quint32 far)
+{
+    // Two channels at a time: each sum has room for ten bits.
+    const quint32 redBlue = ((near & 0xff00ff) * 3 + (far & 0xff00ff)) >> 2 & 0xff00ff;
+    const quint32 alphaGreen = (((near >> 8) & 0xff00ff) * 3 + ((far >> 8) & 0xff00ff)) << 6 & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
 /// A premultiplied pixel laid over an opaque one, rounded as the renderer's own blending rounds.
-quint32 Over(quint32 top, quint32 bottom);
+inline quint32 Over(quint32 top, quint32 bottom)
+{
+    const quint32 rest = 255 - (top >> 24);
+    const auto shown = [rest](quint32 channels) {
+        const quint32 product = channels * rest;
+        return ((product + ((product >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    };
+    // A premultiplied pixel may be brighter than its alpha allows; its channels then stop at the brightest.
+    const auto sum = [](quint32 one, quint32 other) {
+        const quint32 total = one + other;
+        return (total | ((total & 0x1000100) - ((total & 0x1000100) >> 8))) & 0xff00ff;
+    };
+    const quint32 redBlue = sum(top & 0xff00ff, shown(bottom & 0xff00ff));
+    const quint32 alphaGreen = sum((top >> 8) & 0xff00ff, shown((bottom >> 8) & 0xff00ff));
+    return alphaGreen << 8 | redBlue | 0xff000000;
+}
 
 /// The row of `width` pixels at `source`, twice as wide, into `target`.
 void WidenTwice(const quint32* source, int width, quint32* target);

@@ -31,12 +31,12 @@ void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& ch
 {
     const bool laidOver =
         !backdrop.isNull() && backdrop.size() == size && !backdrop.hasAlphaChannel() && backdrop.depth() == 32;
-    // Another backdrop shows through everywhere.
-    const qint64 key = laidOver ? backdrop.cacheKey() : 0;
-    const bool resized = copy.size() != size || sourceSize != source.size() || key != backdropKey;
-    backdropKey = key;
+    const bool resized = copy.size() != size || sourceSize != source.size() || copy.hasAlphaChannel() == laidOver;
     if (resized)
         Resize(source.size(), size, laidOver);
+    // Another backdrop, or another frame of it, shows through everywhere.
+    const qint64 key = laidOver ? backdrop.cacheKey() : 0;
+    const bool anotherBackdrop = std::exchange(backdropKey, key) != key;
     if (copy.isNull() || source.isNull())
         return;
     // Taken once: each access through the picture checks whether it is shared.
@@ -46,14 +46,13 @@ void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& ch
                         .TargetStride = copy.bytesPerLine() / 4,
                         .Backdrop = laidOver ? reinterpret_cast<const quint32*>(backdrop.constBits()) : nullptr,
                         .BackdropStride = backdrop.bytesPerLine() / 4};
-    if (resized || changes.Whole)
+    if (resized || anotherBackdrop || changes.Whole)
         return ComputeWhole(pixels);
     // The pixels that the changes reach are marked first, and then computed once each in the order of memory: the
     // areas of neighbouring changes overlap, and visiting them one by one would skip about a picture of megabytes.
-    const QRect inside({}, sourceSize);
     for (const QPoint pixel : changes.Pixels)
     {
-        if (!inside.contains(pixel))
+        if (!FrameChanges::Within(pixel, sourceSize))
             continue;
         const Reach across = columnReach[pixel.x()];
         const Reach down = rowReach[pixel.y()];

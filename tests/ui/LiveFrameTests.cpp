@@ -145,13 +145,22 @@ TEST_F(LiveFrames, ChangingFramesOverAnOpaquePictureAreDrawnAsOneWithItAndLookAs
     const QImage apart = Draw();
     EXPECT_LE(LargestDifference(together, apart), 1);
 
-    // Frames that replace the backdrop show beneath, and so does its picture once they end.
+    // Frames that replace the backdrop show beneath, each drawn with the window's next frame, and so does its picture
+    // once they end.
     snow->setProperty("backdrop", QVariant::fromValue<QObject*>(Find("background")));
     EXPECT_EQ(Draw(), together);
     QImage video(400, 200, QImage::Format_RGB32);
-    video.fill(QColor("#204060"));
-    Ui::SetFrame(Find("background"), video);
-    EXPECT_EQ(Draw().pixelColor(0, 0), QColor("#204060"));
+    for (const QColor colour : {QColor("#204060"), QColor("#604020")})
+    {
+        video.fill(colour);
+        Ui::KeepFrame(Find("background"), video);
+        Ui::DrawFrame(Find("background"));
+        EXPECT_EQ(Draw().pixelColor(0, 0), colour);
+    }
+    const QImage overVideo = Draw();
+    snow->setProperty("backdrop", QVariant::fromValue<QObject*>(nullptr));
+    EXPECT_LE(LargestDifference(Draw(), overVideo), 1);
+    snow->setProperty("backdrop", QVariant::fromValue<QObject*>(Find("background")));
     Ui::SetFrame(Find("background"), QImage());
     EXPECT_EQ(Draw(), together);
 }

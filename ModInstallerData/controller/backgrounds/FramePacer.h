@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UILibrary/Controls.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickItem>
@@ -40,7 +42,7 @@ private:
         lastFrame.start();
         for (const QPointer<QQuickItem>& picture : changed)
             if (picture)
-                picture->update();
+                Ui::DrawFrame(picture);
         changed.clear();
     }
 

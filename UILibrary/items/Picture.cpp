@@ -258,11 +258,17 @@ std::optional<QImage> Picture::ReadyImage(QSize pixels)
 
 QImage Picture::Beneath(QSize pixels) const
 {
-    // Laid over, this picture hides the backdrop from the renderer, which must not have shown it differently.
-    if (!backdrop || !backdrop->isVisible() || backdrop->opacity() < 1 || opacity() < 1 ||
-        backdrop->parentItem() != parentItem() || backdrop->textureSize() != textureSize() ||
+    // Laid over, this picture hides the backdrop from the renderer, which must not have shown it differently. The
+    // renderer fades each item on its own, so a fading parent would show the two otherwise than one.
+    if (!backdrop || !backdrop->isVisible() || backdrop->opacity() < 1 || backdrop->parentItem() != parentItem() ||
+        backdrop->textureSize() != textureSize() ||
         backdrop->mapRectToScene(backdrop->boundingRect()) != mapRectToScene(boundingRect()))
         return {};
+    for (const QQuickItem* item = this; item; item = item->parentItem())
+    {
+        if (item->opacity() < 1)
+            return {};
+    }
     return backdrop->OpaqueImage(pixels);
 }
 

@@ -8,8 +8,8 @@
 
 namespace
 {
-/// Changes some pixels of `frame` to flakes or to nothing, and lists them. As in the snow, a flake may be a shade
-/// brighter than its alpha.
+/// Changes some pixels of `frame` to flakes or to nothing, and lists them. A flake may be a shade brighter than its
+/// alpha allows, which laying it over a picture must not carry into the next channel.
 std::vector<QPoint> Change(QImage& frame, quint32 seed, int count)
 {
     std::vector<QPoint> changes;

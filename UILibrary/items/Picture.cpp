@@ -237,13 +237,14 @@ std::optional<QImage> Picture::ReadyImage(QSize pixels)
     laidOver = false;
     if (naturalSize.isEmpty())
         return QImage();
-    if (tint.isValid() || stretch == Tile || Target(boundingRect()) != boundingRect())
+    if (!ShownAsItIs())
         return std::nullopt;
     if (frame.isNull())
         return Images::Scaled(Resolved(source), pixels);
-    const QImage beneath = FollowsChangesScaled() ? Beneath(pixels) : QImage();
+    const bool followsScaled = FollowsChangesScaled();
+    const QImage beneath = followsScaled ? Beneath(pixels) : QImage();
     laidOver = !beneath.isNull();
-    scaledInUse = FollowsChangesScaled() && (pixels != frame.size() || laidOver);
+    scaledInUse = followsScaled && (pixels != frame.size() || laidOver);
     if (!scaledInUse)
     {
         // A frame goes to the renderer as it is, which stretches it, instead of being painted into a texture first.
@@ -274,12 +275,17 @@ QImage Picture::Beneath(QSize pixels) const
 
 QImage Picture::OpaqueImage(QSize pixels) const
 {
-    if (!IsPlain() || tint.isValid() || stretch == Tile || Target(boundingRect()) != boundingRect())
+    if (!IsPlain() || !ShownAsItIs())
         return {};
     if (!frame.isNull())
         return frame.size() == pixels && !frame.hasAlphaChannel() ? frame : QImage();
     QImage image = source.isEmpty() ? QImage() : Images::Scaled(Resolved(source), pixels);
     return image.hasAlphaChannel() ? QImage() : image;
+}
+
+bool Picture::ShownAsItIs() const
+{
+    return !tint.isValid() && stretch != Tile && Target(boundingRect()) == boundingRect();
 }
 
 void Picture::DrawTiles(QPainter& painter, const QRectF& area) const

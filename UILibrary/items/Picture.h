@@ -71,6 +71,8 @@ private:
     QImage Beneath(QSize pixels) const;
     /// The picture or frame as the renderer would show it at `pixels`, while that is plain and opaque.
     QImage OpaqueImage(QSize pixels) const;
+    /// Whether the picture or frame covers the item untinted, so that an image of it can stand for the item.
+    bool ShownAsItIs() const;
     /// Copies the frame into the picture's own, and notes what the scaled copy is to follow.
     void TakePixels(const QImage& image, const FrameChanges& changes);
     /// Whether the frames change in few pixels, and the renderer would enlarge them smoothly for every frame.

@@ -7,7 +7,16 @@
 /// throughout.
 namespace PixelMixing
 {
-/// Three quarters of `near` and a quarter of `far`, channel by channel.
+/// Mixes two pixels, two channels at a time, with a weight of 256ths for the second.
+inline quint32 Mix(quint32 first, quint32 second, quint32 weight)
+{
+    const quint32 rest = 256 - weight;
+    const quint32 redBlue = (((first & 0xff00ff) * rest + (second & 0xff00ff) * weight) >> 8) & 0xff00ff;
+    const quint32 alphaGreen = (((first >> 8) & 0xff00ff) * rest + ((second >> 8) & 0xff00ff) * weight) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+/// Three quarters of `near` and a quarter of `far`, channel by channel: `Mix` with a weight of 64 for `far`.
 inline quint32 Quarter(quint32 near, quint32 far)
 {
     // Two channels at a time: each sum has room for ten bits.

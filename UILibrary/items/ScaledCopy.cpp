@@ -16,15 +16,6 @@ std::vector<int> Centres(int source, int size)
     return centres;
 }
 
-/// Mixes two premultiplied pixels, two channels at a time, with a weight of 256ths for the second.
-quint32 Mix(quint32 first, quint32 second, quint32 weight)
-{
-    const quint32 rest = 256 - weight;
-    const quint32 redBlue = (((first & 0xff00ff) * rest + (second & 0xff00ff) * weight) >> 8) & 0xff00ff;
-    const quint32 alphaGreen = (((first >> 8) & 0xff00ff) * rest + ((second >> 8) & 0xff00ff) * weight) & 0xff00ff00;
-    return alphaGreen | redBlue;
-}
-
 } // namespace
 
 void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop)
@@ -172,10 +163,11 @@ void ScaledCopy::ComputeRow(const Pixels& pixels, int y, int from, int to)
         const quint32 topRight = upper[column.Second];
         const quint32 bottomLeft = lower[column.First];
         const quint32 bottomRight = lower[column.Second];
-        const quint32 mixed = (topLeft | topRight | bottomLeft | bottomRight) == 0
-                                  ? 0
-                                  : Mix(Mix(topLeft, topRight, column.Distance),
-                                        Mix(bottomLeft, bottomRight, column.Distance), row.Distance);
+        const quint32 mixed =
+            (topLeft | topRight | bottomLeft | bottomRight) == 0
+                ? 0
+                : PixelMixing::Mix(PixelMixing::Mix(topLeft, topRight, column.Distance),
+                                   PixelMixing::Mix(bottomLeft, bottomRight, column.Distance), row.Distance);
         target[x] = !backdrop ? mixed : mixed == 0 ? backdrop[x] | 0xff000000 : PixelMixing::Over(mixed, backdrop[x]);
     }
 }

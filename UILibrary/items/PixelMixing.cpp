@@ -4,6 +4,8 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
+
 namespace
 {
 #if defined(__SSE2__)
@@ -51,7 +53,25 @@ __m128i Over4(__m128i top, __m128i bottom)
                                            Scale255(_mm_unpackhi_epi8(bottom, zero), _mm_unpackhi_epi32(pairs, pairs)));
     return _mm_or_si128(_mm_adds_epu8(top, shown), _mm_set1_epi32(static_cast<int>(0xff000000)));
 }
+
+/// Pixels 2x up to 2x + 4 of a row twice as wide as `source`, which has pixels on either side of x and x + 1.
+__m128i WidenFour(const quint32* source, int x)
+{
+    // Each pixel of the source becomes two, each of them mixed with its neighbour on that side.
+    const __m128i around = Load(source + x - 1);
+    return Quarter4(_mm_shuffle_epi32(around, _MM_SHUFFLE(2, 2, 1, 1)),
+                    _mm_shuffle_epi32(around, _MM_SHUFFLE(3, 1, 2, 0)));
+}
 #endif
+
+/// Pixel `x` of a row twice as wide as `source`.
+quint32 WidenedPixel(const quint32* source, int width, int x)
+{
+    // Beyond the edges the edge pixel goes on.
+    const int pixel = x / 2;
+    return PixelMixing::Quarter(source[pixel],
+                                source[x % 2 == 0 ? std::max(pixel - 1, 0) : std::min(pixel + 1, width - 1)]);
+}
 } // namespace
 
 void PixelMixing::WidenTwice(const quint32* source, int width, quint32* target)
@@ -95,5 +115,26 @@ void PixelMixing::BlendRows(const quint32* near, const quint32* far, int width, 
     {
         const quint32 mixed = Quarter(near[x], far[x]);
         target[x] = backdrop ? Over(mixed, backdrop[x]) : mixed;
+    }
+}
+
+void PixelMixing::EnlargeTwice(const quint32* near, const quint32* far, int width, int from, int to,
+                               const quint32* backdrop, quint32* target)
+{
+    for (int x = from; x < to;)
+    {
+#if defined(__SSE2__)
+        // Four at a time where they begin a pair of source pixels that have neighbours on both sides.
+        if (x % 4 == 0 && x + 4 <= to && x >= 4 && x / 2 + 2 < width)
+        {
+            const __m128i mixed = Quarter4(WidenFour(near, x / 2), WidenFour(far, x / 2));
+            Store(target + x, backdrop ? Over4(mixed, Load(backdrop + x)) : mixed);
+            x += 4;
+            continue;
+        }
+#endif
+        const quint32 mixed = Quarter(WidenedPixel(near, width, x), WidenedPixel(far, width, x));
+        target[x] = backdrop ? Over(mixed, backdrop[x]) : mixed;
+        ++x;
     }
 }

@@ -48,4 +48,8 @@ void WidenTwice(const quint32* source, int width, quint32* target);
 /// A row of the copy from the two widened rows beside it, `width` pixels long; laid over `backdrop` unless that is
 /// null.
 void BlendRows(const quint32* near, const quint32* far, int width, const quint32* backdrop, quint32* target);
+/// Pixels `from` up to `to` of a row of the copy twice as wide as the two source rows of `width` pixels beside it, laid
+/// over the backdrop's row unless that is null: what WidenTwice and BlendRows make of those pixels, for a few of them.
+void EnlargeTwice(const quint32* near, const quint32* far, int width, int from, int to, const quint32* backdrop,
+                  quint32* target);
 } // namespace PixelMixing

@@ -60,12 +60,20 @@ void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& ch
         for (int word = 0; word < wordsPerRow; ++word)
         {
             // Each run of marked pixels in turn.
-            for (quint64 bits = std::exchange(words[word], 0); bits;)
+            quint64 bits = std::exchange(words[word], 0);
+            if (twice)
+            {
+                // Whole groups of four, which are computed at a time.
+                bits |= bits >> 1;
+                bits |= bits >> 2;
+                bits = (bits & 0x1111111111111111) * 0xf;
+            }
+            while (bits)
             {
                 const int first = std::countr_zero(bits);
                 const int length = std::countr_one(bits >> first);
                 const int from = word * 64 + first;
-                ComputeRow(pixels, y, from, from + length);
+                ComputeRow(pixels, y, from, std::min(from + length, size.width()));
                 bits = length + first >= 64 ? 0 : bits & (~quint64(0) << (first + length));
             }
         }
@@ -116,6 +124,7 @@ void ScaledCopy::Resize(QSize source, QSize size, bool opaque)
     sourceSize = source;
     // An opaque copy lets the renderer leave out what lies beneath it.
     copy = QImage(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    twice = !source.isEmpty() && size == source * 2;
     if (copy.isNull() || source.isEmpty())
         return;
     const auto between = [](int sourceLength, int length) {
@@ -156,6 +165,13 @@ void ScaledCopy::ComputeRow(const Pixels& pixels, int y, int from, int to)
     const quint32* lower = pixels.Source + row.Second * pixels.SourceStride;
     quint32* target = pixels.Target + y * pixels.TargetStride;
     const quint32* backdrop = pixels.Backdrop ? pixels.Backdrop + y * pixels.BackdropStride : nullptr;
+    if (twice)
+    {
+        // The nearer source row is the one that the row of the copy lies three quarters of the way to.
+        const bool upperNearer = row.Distance < 128;
+        return PixelMixing::EnlargeTwice(upperNearer ? upper : lower, upperNearer ? lower : upper, sourceSize.width(),
+                                         from, to, backdrop, target);
+    }
     for (int x = from; x < to; ++x)
     {
         const Between column = columns[x];
@@ -175,7 +191,7 @@ void ScaledCopy::ComputeRow(const Pixels& pixels, int y, int from, int to)
 void ScaledCopy::ComputeWhole(const Pixels& pixels)
 {
     const int width = copy.width();
-    if (copy.size() != sourceSize * 2)
+    if (!twice)
     {
         for (int y = 0; y < copy.height(); ++y)
             ComputeRow(pixels, y, 0, width);

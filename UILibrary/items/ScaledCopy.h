@@ -65,7 +65,9 @@ private:
     /// The pixels of the copy that changes have reached, a bit each, and the rows that hold any.
     std::vector<quint64> stale;
     std::vector<bool> staleRows;
-    /// For a copy of twice the size: source rows widened to the copy's width.
+    /// A copy of twice the size is computed four pixels at a time.
+    bool twice = false;
+    /// For the whole of such a copy: source rows widened to the copy's width.
     std::vector<quint32> widened;
     int wordsPerRow = 0;
 };

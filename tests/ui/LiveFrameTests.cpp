@@ -45,6 +45,9 @@ TEST(ScaledCopies, FollowChangesAsIfScaledWholeAndLookAsTheRendererScales)
     {
         QImage backdrop(size, QImage::Format_RGB32);
         backdrop.fill(QColor("#306090"));
+        // A frame of a video beneath may come with changes of the picture.
+        QImage otherFrame(size, QImage::Format_RGB32);
+        otherFrame.fill(QColor("#904030"));
         for (const QImage& beneath : {QImage(), backdrop})
         {
             QImage frame(80, 45, QImage::Format_ARGB32_Premultiplied);
@@ -54,7 +57,8 @@ TEST(ScaledCopies, FollowChangesAsIfScaledWholeAndLookAsTheRendererScales)
             for (quint32 step = 1; step <= 5; ++step)
             {
                 const std::vector<QPoint> changes = Change(frame, step, frame.width() * frame.height() / 30);
-                followed.Follow(frame, size, {.Whole = false, .Pixels = changes}, beneath);
+                followed.Follow(frame, size, {.Whole = false, .Pixels = changes},
+                                step == 3 && !beneath.isNull() ? otherFrame : beneath);
             }
             ScaledCopy whole;
             whole.Follow(frame, size, {}, beneath);

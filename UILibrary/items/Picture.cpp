@@ -64,9 +64,7 @@ void Picture::SetFrame(const QImage& image, bool drawAgain)
 
 void Picture::SetFrame(const QImage& image, const FrameChanges& changes, bool drawAgain)
 {
-    const bool sameSize = image.size() == frame.size();
-    if (frame.isNull() && !image.isNull())
-        ForegroundBase::AboveFrames(this);
+    const bool sameSize = FrameComes(image);
     // That decides the resolution of the texture.
     const bool firstListingChanges = !changes.Whole && !std::exchange(framesListChanges, true);
     TakePixels(image, changes);
@@ -77,15 +75,20 @@ void Picture::SetFrame(const QImage& image, const FrameChanges& changes, bool dr
 
 void Picture::KeepFrame(const QImage& image, bool drawAgain)
 {
-    const bool sameSize = image.size() == frame.size();
-    if (frame.isNull() && !image.isNull())
-        ForegroundBase::AboveFrames(this);
+    const bool sameSize = FrameComes(image);
     frame = image;
     changedWhole = true;
     changedPixels.clear();
     // A frame of another size changes the layout at once.
     if (drawAgain || !sameSize)
         ContentChanged();
+}
+
+bool Picture::FrameComes(const QImage& image)
+{
+    if (frame.isNull() && !image.isNull())
+        ForegroundBase::AboveFrames(this);
+    return image.size() == frame.size();
 }
 
 void Picture::DrawFrame()

@@ -10,24 +10,24 @@ namespace
 {
 #if defined(__SSE2__)
 /// Four pixels at `pixels`, which need not be aligned.
-__m128i Load(const quint32* pixels)
+[[gnu::always_inline]] inline __m128i Load(const quint32* pixels)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
 }
 
-void Store(quint32* pixels, __m128i value)
+[[gnu::always_inline]] inline void Store(quint32* pixels, __m128i value)
 {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), value);
 }
 
 /// Quarter for the 16-bit channels of two pixels.
-__m128i QuarterWide(__m128i near, __m128i far)
+[[gnu::always_inline]] inline __m128i QuarterWide(__m128i near, __m128i far)
 {
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(near, near), _mm_add_epi16(near, far)), 2);
 }
 
 /// Quarter for four pixels.
-__m128i Quarter4(__m128i near, __m128i far)
+[[gnu::always_inline]] inline __m128i Quarter4(__m128i near, __m128i far)
 {
     const __m128i zero = _mm_setzero_si128();
     return _mm_packus_epi16(QuarterWide(_mm_unpacklo_epi8(near, zero), _mm_unpacklo_epi8(far, zero)),
@@ -36,14 +36,14 @@ __m128i Quarter4(__m128i near, __m128i far)
 
 /// The 16-bit channels of two opaque pixels times `rest` in 255ths, which holds each pixel's weight in all four
 /// channels.
-__m128i Scale255(__m128i channels, __m128i rest)
+[[gnu::always_inline]] inline __m128i Scale255(__m128i channels, __m128i rest)
 {
     const __m128i product = _mm_mullo_epi16(channels, rest);
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), _mm_set1_epi16(0x80)), 8);
 }
 
 /// Over for four pixels.
-__m128i Over4(__m128i top, __m128i bottom)
+[[gnu::always_inline]] inline __m128i Over4(__m128i top, __m128i bottom)
 {
     const __m128i zero = _mm_setzero_si128();
     // What shows of the bottom pixel, in both 16-bit halves of each pixel's 32 bits, and then in its four channels.
@@ -55,7 +55,7 @@ __m128i Over4(__m128i top, __m128i bottom)
 }
 
 /// Pixels 2x up to 2x + 4 of a row twice as wide as `source`, which has pixels on either side of x and x + 1.
-__m128i WidenFour(const quint32* source, int x)
+[[gnu::always_inline]] inline __m128i WidenFour(const quint32* source, int x)
 {
     // Each pixel of the source becomes two, each of them mixed with its neighbour on that side.
     const __m128i around = Load(source + x - 1);

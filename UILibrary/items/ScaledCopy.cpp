@@ -45,10 +45,21 @@ void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& ch
     {
         if (!FrameChanges::Within(pixel, sourceSize))
             continue;
-        const Reach across = columnReach[pixel.x()];
         const Reach down = rowReach[pixel.y()];
+        const ReachMarks marks = columnMarks[pixel.x()];
         for (int y = down.From; y <= down.To; ++y)
-            MarkStale(y, across.From, across.To + 1);
+        {
+            if (!marks.Fits)
+            {
+                MarkStale(y, columnReach[pixel.x()].From, columnReach[pixel.x()].To + 1);
+                continue;
+            }
+            staleRows[y] = true;
+            quint64* words = stale.data() + y * wordsPerRow + marks.Word;
+            words[0] |= marks.First;
+            if (marks.Next)
+                words[1] |= marks.Next;
+        }
     }
     for (int y = 0; y < size.height(); ++y)
     {
@@ -153,6 +164,17 @@ void ScaledCopy::Resize(QSize source, QSize size, bool opaque)
     rows = between(source.height(), size.height());
     columnReach = reach(columns, source.width());
     rowReach = reach(rows, source.height());
+    columnMarks.resize(columnReach.size());
+    std::ranges::transform(columnReach, columnMarks.begin(), [](Reach across) {
+        const int count = across.To + 1 - across.From;
+        if (count <= 0)
+            return ReachMarks{};
+        if (count > 64)
+            return ReachMarks{.Fits = false};
+        const quint64 run = count == 64 ? ~quint64(0) : (quint64(1) << count) - 1;
+        const int bit = across.From % 64;
+        return ReachMarks{.Word = across.From / 64, .First = run << bit, .Next = bit == 0 ? 0 : run >> (64 - bit)};
+    });
     wordsPerRow = (size.width() + 63) / 64;
     stale.assign(static_cast<size_t>(wordsPerRow) * size.height(), 0);
     staleRows.assign(size.height(), false);

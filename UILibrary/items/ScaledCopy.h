@@ -33,6 +33,16 @@ private:
         int To;
     };
 
+    /// The marks that a source column's reach sets in a row of the copy: in one word, and maybe in the next. A reach
+    /// wider than a word is marked pixel run by pixel run.
+    struct ReachMarks
+    {
+        int Word = 0;
+        quint64 First = 0;
+        quint64 Next = 0;
+        bool Fits = true;
+    };
+
     struct Pixels
     {
         const quint32* Source;
@@ -61,6 +71,7 @@ private:
     std::vector<Between> columns;
     std::vector<Between> rows;
     std::vector<Reach> columnReach;
+    std::vector<ReachMarks> columnMarks;
     std::vector<Reach> rowReach;
     /// The pixels of the copy that changes have reached, a bit each, and the rows that hold any.
     std::vector<quint64> stale;

@@ -61,6 +61,8 @@ void SnowViewModel::Update()
         screen.Show(bitmap, {.Whole = changedWhole, .Pixels = changed});
         changed.clear();
         changedWhole = false;
+        for (Flake& flake : flakes)
+            flake.Noted = false;
     }
 }
 
@@ -127,7 +129,9 @@ void SnowViewModel::MoveFlake(Flake& flake, QRgb* pixels)
         return;
     flake.Progress %= ProgressPerRow;
 
-    Changed(flake.X, flake.Y);
+    // Where the flake moved before since the last picture, the pixel that it leaves is among the changes already.
+    if (!flake.Noted)
+        Changed(flake.X, flake.Y);
     QRgb& previous = At(pixels, flake.X, flake.Y++);
     previous = Transparent;
     if (!IsBlocked(pixels, flake.X, flake.Y))
@@ -149,6 +153,7 @@ void SnowViewModel::MoveFlake(Flake& flake, QRgb* pixels)
     }
     At(pixels, flake.X, flake.Y) = GetGray(flake.Speed, FallingAlpha);
     Changed(flake.X, flake.Y);
+    flake.Noted = true;
 }
 
 void SnowViewModel::Changed(int x, int y)

@@ -53,6 +53,8 @@ private:
         /// Rows fallen since the last sideways step, and rows until the next.
         quint8 DriftCount;
         quint8 DriftLength;
+        /// Its pixel is among the changes that the next picture shows.
+        bool Noted;
     };
 
     void InitFlakes();

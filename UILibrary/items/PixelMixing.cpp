@@ -54,6 +54,18 @@ namespace
     return _mm_or_si128(_mm_adds_epu8(top, shown), _mm_set1_epi32(static_cast<int>(0xff000000)));
 }
 
+/// Four pixels of the copy from those of the two widened rows beside them, laid over the backdrop's unless that is
+/// null.
+[[gnu::always_inline]] inline __m128i Blend4(__m128i near, __m128i far, const quint32* backdrop)
+{
+    if (!backdrop)
+        return Quarter4(near, far);
+    // Most of the snow is transparent: there the backdrop shows as it is.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(near, far), _mm_setzero_si128())) == 0xffff)
+        return _mm_or_si128(Load(backdrop), _mm_set1_epi32(static_cast<int>(0xff000000)));
+    return Over4(Quarter4(near, far), Load(backdrop));
+}
+
 /// Pixels 2x up to 2x + 4 of a row twice as wide as `source`, which has pixels on either side of x and x + 1.
 [[gnu::always_inline]] inline __m128i WidenFour(const quint32* source, int x)
 {
@@ -107,8 +119,7 @@ void PixelMixing::BlendRows(const quint32* near, const quint32* far, int width, 
 #if defined(__SSE2__)
     for (; x + 4 <= width; x += 4)
     {
-        const __m128i mixed = Quarter4(Load(near + x), Load(far + x));
-        Store(target + x, backdrop ? Over4(mixed, Load(backdrop + x)) : mixed);
+        Store(target + x, Blend4(Load(near + x), Load(far + x), backdrop ? backdrop + x : nullptr));
     }
 #endif
     for (; x < width; ++x)
@@ -127,8 +138,7 @@ void PixelMixing::EnlargeTwice(const quint32* near, const quint32* far, int widt
         // Four at a time where they begin a pair of source pixels that have neighbours on both sides.
         if (x % 4 == 0 && x + 4 <= to && x >= 4 && x / 2 + 2 < width)
         {
-            const __m128i mixed = Quarter4(WidenFour(near, x / 2), WidenFour(far, x / 2));
-            Store(target + x, backdrop ? Over4(mixed, Load(backdrop + x)) : mixed);
+            Store(target + x, Blend4(WidenFour(near, x / 2), WidenFour(far, x / 2), backdrop ? backdrop + x : nullptr));
             x += 4;
             continue;
         }

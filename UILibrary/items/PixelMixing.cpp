@@ -90,11 +90,9 @@ void PixelMixing::WidenTwice(const quint32* source, int width, quint32* target)
 {
     if (width <= 0)
         return;
-    // Beyond the edges the edge pixel goes on.
     const auto widenOne = [&](int x) {
-        const quint32 pixel = source[x];
-        target[2 * x] = Quarter(pixel, source[x > 0 ? x - 1 : 0]);
-        target[2 * x + 1] = Quarter(pixel, source[x + 1 < width ? x + 1 : x]);
+        target[2 * x] = WidenedPixel(source, width, 2 * x);
+        target[2 * x + 1] = WidenedPixel(source, width, 2 * x + 1);
     };
     widenOne(0);
     int x = 1;

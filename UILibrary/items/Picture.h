@@ -73,10 +73,10 @@ private:
     QImage OpaqueImage(QSize pixels) const;
     /// Whether the picture or frame covers the item untinted, so that an image of it can stand for the item.
     bool ShownAsItIs() const;
-    /// Copies the frame into the picture's own, and notes what the scaled copy is to follow.
     /// Whether `image` has the size of the frame before it. Frames that begin to play keep the foregrounds above them
     /// as pictures.
     bool FrameComes(const QImage& image);
+    /// Copies the frame into the picture's own, and notes what the scaled copy is to follow.
     void TakePixels(const QImage& image, const FrameChanges& changes);
     /// Whether the frames change in few pixels, and the renderer would enlarge them smoothly for every frame.
     bool FollowsChangesScaled() const;

@@ -1,13 +1,35 @@
 #include "UILibrary/items/ForegroundBase.h"
 
+#include "UILibrary/items/Picture.h"
 #include "UILibrary/items/Surface.h"
 
 #include <QQmlProperty>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
+#include <QSGTextureProvider>
+#include <QThread>
 
 #include <algorithm>
 
-void ForegroundBase::AboveFrames(const QQuickItem* picture)
+namespace
+{
+/// How long the controls stay unchanged before the picture beneath draws them.
+constexpr int RestingMs = 300;
+} // namespace
+
+ForegroundBase::ForegroundBase(QQuickItem* parent) : Panel(parent)
+{
+    quiet.setSingleShot(true);
+    quiet.setInterval(RestingMs);
+    connect(&quiet, &QTimer::timeout, this, &ForegroundBase::Grab);
+}
+
+ForegroundBase::~ForegroundBase()
+{
+    CarriedBy(nullptr);
+}
+
+void ForegroundBase::AboveFrames(Picture* picture)
 {
     const QQuickItem* parent = picture->parentItem();
     if (!parent)
@@ -19,12 +41,14 @@ void ForegroundBase::AboveFrames(const QQuickItem* picture)
     for (auto above = at == siblings.end() ? at : at + 1; above != siblings.end(); ++above)
     {
         if (auto* foreground = qobject_cast<ForegroundBase*>(*above))
-            foreground->Keep();
+            foreground->Keep(picture);
     }
 }
 
-void ForegroundBase::Keep()
+void ForegroundBase::Keep(Picture* beneath)
 {
+    if (!framesBeneath.contains(beneath))
+        framesBeneath.append(beneath);
     if (std::exchange(kept, true))
         return;
     surface = Surface::Around(this);
@@ -32,20 +56,128 @@ void ForegroundBase::Keep()
         connect(surface, &QQuickItem::scaleChanged, this, &ForegroundBase::FitToScreen);
     FitToScreen();
     QQmlProperty(this, "layer.enabled").write(true);
+    FollowWindow();
     Q_EMIT keptChanged();
+}
+
+QSize ForegroundBase::Pixels() const
+{
+    const qreal scale = (surface ? surface->scale() : 1) * window()->effectiveDevicePixelRatio();
+    return (size() * scale).toSize();
 }
 
 void ForegroundBase::FitToScreen()
 {
     if (!kept || !window())
         return;
-    const qreal scale = (surface ? surface->scale() : 1) * window()->effectiveDevicePixelRatio();
-    QQmlProperty(this, "layer.textureSize").write((size() * scale).toSize());
+    QQmlProperty(this, "layer.textureSize").write(Pixels());
+}
+
+void ForegroundBase::FollowWindow()
+{
+    disconnect(synchronizing);
+    if (!kept || !window())
+        return;
+    synchronizing = connect(window(), &QQuickWindow::beforeSynchronizing, this, &ForegroundBase::BeforeSynchronizing,
+                            Qt::DirectConnection);
+    quiet.start();
+}
+
+void ForegroundBase::BeforeSynchronizing()
+{
+    // Only where the window is drawn on this thread: the pictures beneath are read while it is drawn.
+    if (QThread::currentThread() != thread())
+        return;
+    WatchLayer();
+    Picture* able = nullptr;
+    if (!resting.isNull())
+    {
+        const auto found = std::ranges::find_if(
+            framesBeneath, [this](const QPointer<Picture>& picture) { return picture && picture->CanCarry(*this); });
+        able = found == framesBeneath.end() ? nullptr : found->data();
+    }
+    // Shown by one or the other in the frame about to be drawn.
+    CarriedBy(able);
+}
+
+void ForegroundBase::WatchLayer()
+{
+    if (watched)
+        return;
+    watched = textureProvider();
+    if (watched)
+        connect(watched, &QSGTextureProvider::textureChanged, this, &ForegroundBase::ControlsChanged,
+                Qt::DirectConnection);
+}
+
+void ForegroundBase::ControlsChanged()
+{
+    ++changes;
+    quiet.start();
+    // The picture beneath shows the controls as they were until the next frame.
+    if (!resting.isNull() && !std::exchange(waking, true))
+        QMetaObject::invokeMethod(this, &ForegroundBase::Wake, Qt::QueuedConnection);
+}
+
+void ForegroundBase::Wake()
+{
+    waking = false;
+    resting = {};
+    CarriedBy(nullptr);
+}
+
+void ForegroundBase::Grab()
+{
+    const QQuickWindow* shownIn = window();
+    if (!kept || grab || !resting.isNull() || framesBeneath.isEmpty() || !shownIn || !shownIn->isVisible() ||
+        shownIn->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return;
+    // The item that draws the layer, as the window shows it: Qt's software renderer draws the layer upside down and
+    // turns it over, which can put a caption a pixel off where it would lie drawn the right way up.
+    QQuickItem* const layer = LayerItem();
+    const quint64 before = changes;
+    grab = layer ? layer->grabToImage(Pixels()) : nullptr;
+    if (!grab)
+        return;
+    connect(grab.data(), &QQuickItemGrabResult::ready, this, [this, before] {
+        const QImage image = std::exchange(grab, {})->image();
+        if (changes != before || !kept)
+            return quiet.start();
+        resting = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // The next frame decides which picture draws it.
+        if (window())
+            window()->update();
+    });
+}
+
+QQuickItem* ForegroundBase::LayerItem() const
+{
+    const QList<QQuickItem*> siblings = parentItem() ? parentItem()->childItems() : QList<QQuickItem*>();
+    const auto found = std::ranges::find_if(
+        siblings, [this](const QQuickItem* item) { return item->property("sourceItem").value<QQuickItem*>() == this; });
+    return found == siblings.end() ? nullptr : *found;
+}
+
+void ForegroundBase::CarriedBy(Picture* picture)
+{
+    if (picture == carrier)
+        return;
+    if (carrier)
+        carrier->Carry(nullptr);
+    carrier = picture;
+    if (carrier)
+        carrier->Carry(this);
+    setOpacity(carrier ? 0 : 1);
 }
 
 void ForegroundBase::itemChange(ItemChange change, const ItemChangeData& data)
 {
     Panel::itemChange(change, data);
+    if (change == ItemSceneChange)
+    {
+        Wake();
+        FollowWindow();
+    }
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
         FitToScreen();
 }

@@ -3,12 +3,44 @@
 #include "UILibrary/items/ForegroundBase.h"
 #include "UILibrary/items/Images.h"
 #include "UILibrary/items/Panel.h"
+#include "UILibrary/items/PixelMixing.h"
+#include "UILibrary/items/WindowPixelsNode.h"
 
 #include <QPainter>
 #include <QQmlInfo>
+#include <QQuickWindow>
 
 #include <cmath>
 #include <cstring>
+
+namespace
+{
+bool DrawsSomething(const QQuickItem* item)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return false;
+    const auto* picture = qobject_cast<const Picture*>(item);
+    const bool itself = picture ? picture->ShowsSomething() : item->flags().testFlag(QQuickItem::ItemHasContents);
+    return itself || std::ranges::any_of(item->childItems(), DrawsSomething);
+}
+
+/// Whether anything but `except` and its layer is drawn after `item` in its window.
+bool NothingDrawnAbove(const QQuickItem* item, const QQuickItem* except)
+{
+    for (; item->parentItem(); item = item->parentItem())
+    {
+        QList<QQuickItem*> siblings = item->parentItem()->childItems();
+        std::ranges::stable_sort(siblings, {}, &QQuickItem::z);
+        for (auto above = std::ranges::find(siblings, item) + 1; above < siblings.end(); ++above)
+        {
+            const bool excepted = *above == except || (*above)->property("sourceItem").value<QQuickItem*>() == except;
+            if (!excepted && DrawsSomething(*above))
+                return false;
+        }
+    }
+    return true;
+}
+} // namespace
 
 Picture::Picture(QQuickItem* parent) : PaintedItem(parent)
 {
@@ -297,4 +329,84 @@ void Picture::DrawTiles(QPainter& painter, const QRectF& area) const
     QBrush brush(Images::Scaled(Resolved(source), first.size().toSize()));
     brush.setTransform(QTransform::fromTranslate(first.x(), first.y()));
     painter.fillRect(area, brush);
+}
+
+QSize Picture::Pixels() const
+{
+    return textureSize() * window()->effectiveDevicePixelRatio();
+}
+
+bool Picture::CanCarry(const ForegroundBase& foreground) const
+{
+    if (!window() || !isVisible() || !IsPlain() || !ShownAsItIs() || frame.isNull() || !DrawnBySoftware() ||
+        foreground.parentItem() != parentItem() ||
+        foreground.mapRectToScene(foreground.boundingRect()) != mapRectToScene(boundingRect()) ||
+        foreground.Resting().size() != Pixels())
+        return false;
+    for (const QQuickItem* item = this; item; item = item->parentItem())
+    {
+        if (item->opacity() < 1)
+            return false;
+    }
+    const bool opaque = (FollowsChangesScaled() && !Beneath(Pixels()).isNull()) ||
+                        (frame.size() == Pixels() && !frame.hasAlphaChannel());
+    return opaque && NothingDrawnAbove(this, &foreground);
+}
+
+void Picture::Carry(ForegroundBase* foreground)
+{
+    carried = foreground;
+    update();
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data)
+{
+    if (carried && isVisible())
+        return CarryingNode(node);
+    cover = {};
+    carriedBackdrop = {};
+    if (dynamic_cast<WindowPixelsNode*>(node))
+        delete std::exchange(node, nullptr);
+    return PaintedItem::updatePaintNode(node, data);
+}
+
+QSGNode* Picture::CarryingNode(QSGNode* node)
+{
+    // The foreground decided before this frame that this picture can carry it, and nothing has changed since.
+    cover = carried->Resting();
+    const QSize pixels = Pixels();
+    carriedBackdrop = FollowsChangesScaled() ? Beneath(pixels) : QImage();
+    laidOver = !carriedBackdrop.isNull();
+    scaledInUse = laidOver;
+    auto* carrying = dynamic_cast<WindowPixelsNode*>(node);
+    if (!carrying)
+    {
+        delete node;
+        carrying = new WindowPixelsNode(
+            window(), [this](quint32* into, qsizetype stride, bool whole) { DrawCarrying(into, stride, whole); });
+    }
+    carrying->SetArea(boundingRect(), pixels);
+    carrying->markDirty(QSGNode::DirtyMaterial);
+    return carrying;
+}
+
+void Picture::DrawCarrying(quint32* pixels, qsizetype stride, bool whole)
+{
+    if (laidOver)
+    {
+        scaled.Follow(frame, cover.size(), {.Whole = changedWhole || whole, .Pixels = changedPixels}, carriedBackdrop,
+                      {.Pixels = pixels, .Stride = stride, .Cover = cover});
+        changedWhole = false;
+        changedPixels.clear();
+        return;
+    }
+    if ((!whole && frame.cacheKey() == carriedFrame) || frame.size() != cover.size())
+        return;
+    carriedFrame = frame.cacheKey();
+    for (int y = 0; y < frame.height(); ++y)
+    {
+        PixelMixing::Cover(reinterpret_cast<const quint32*>(cover.constScanLine(y)),
+                           reinterpret_cast<const quint32*>(frame.constScanLine(y)), pixels + y * stride,
+                           frame.width());
+    }
 }

@@ -5,6 +5,8 @@
 #include "UILibrary/items/PaintedItem.h"
 #include "UILibrary/items/ScaledCopy.h"
 
+class ForegroundBase;
+
 #include <QImage>
 #include <QPointer>
 
@@ -49,6 +51,13 @@ public:
     /// See Ui::DrawFrame.
     void DrawFrame();
 
+    /// Whether this picture can draw the resting `foreground` into itself: it plays frames, opaque and of the
+    /// foreground's place and size, and nothing else is drawn over it.
+    bool CanCarry(const ForegroundBase& foreground) const;
+    /// Draws the resting foreground into this picture from the next frame on, or no longer.
+    void Carry(ForegroundBase* foreground);
+    bool ShowsSomething() const { return !naturalSize.isEmpty(); }
+
     QSizeF Measure(QSizeF room) const override;
     QSizeF Occupy(QSizeF granted) const override;
 
@@ -61,12 +70,17 @@ Q_SIGNALS:
 
 protected:
     void Draw(QPainter& painter, const QRectF& area) override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     std::optional<QImage> ReadyImage(QSize pixels) override;
     qreal Resolution() const override;
     void PreparePictures() const override;
 
 private:
     void ContentChanged();
+    QSize Pixels() const;
+    /// With the foreground drawn into it: straight into the window's pixels, as the frame's only node there.
+    QSGNode* CarryingNode(QSGNode* node);
+    void DrawCarrying(quint32* pixels, qsizetype stride, bool whole);
     /// The backdrop as this picture would be laid over it, or null while it cannot be.
     QImage Beneath(QSize pixels) const;
     /// The picture or frame as the renderer would show it at `pixels`, while that is plain and opaque.
@@ -96,6 +110,12 @@ private:
     bool laidOver = false;
     bool changedWhole = true;
     std::vector<QPoint> changedPixels;
+    /// The foreground drawn into this picture, and what the frame being drawn takes of it and of the backdrop.
+    QPointer<ForegroundBase> carried;
+    QImage cover;
+    QImage carriedBackdrop;
+    /// The frame last drawn with the foreground, where it is not laid over a backdrop.
+    qint64 carriedFrame = 0;
     QSizeF naturalSize{0, 0};
     Stretch stretch = Uniform;
     QColor tint;

@@ -54,16 +54,26 @@ namespace
     return _mm_or_si128(_mm_adds_epu8(top, shown), _mm_set1_epi32(static_cast<int>(0xff000000)));
 }
 
-/// Four pixels of the copy from those of the two widened rows beside them, laid over the backdrop's unless that is
-/// null.
-[[gnu::always_inline]] inline __m128i Blend4(__m128i near, __m128i far, const quint32* backdrop)
+/// Four premultiplied pixels laid over four opaque ones.
+[[gnu::always_inline]] inline __m128i Cover4(__m128i top, __m128i bottom)
 {
-    if (!backdrop)
+    // Most of the controls' picture is transparent; like the renderer, that leaves four pixels as they are.
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(top, alphas), _mm_setzero_si128())) == 0xffff)
+        return _mm_or_si128(bottom, alphas);
+    return Over4(top, bottom);
+}
+
+/// Four pixels of the copy from those of the two widened rows beside them, laid between the layers at `x`.
+[[gnu::always_inline]] inline __m128i Blend4(__m128i near, __m128i far, const PixelMixing::Layers& layers, int x)
+{
+    if (!layers.Backdrop)
         return Quarter4(near, far);
     // Most of the snow is transparent: there the backdrop shows as it is.
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(near, far), _mm_setzero_si128())) == 0xffff)
-        return _mm_or_si128(Load(backdrop), _mm_set1_epi32(static_cast<int>(0xff000000)));
-    return Over4(Quarter4(near, far), Load(backdrop));
+    const __m128i laid = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(near, far), _mm_setzero_si128())) == 0xffff
+                             ? _mm_or_si128(Load(layers.Backdrop + x), _mm_set1_epi32(static_cast<int>(0xff000000)))
+                             : Over4(Quarter4(near, far), Load(layers.Backdrop + x));
+    return layers.Cover ? Cover4(Load(layers.Cover + x), laid) : laid;
 }
 
 /// Pixels 2x up to 2x + 4 of a row twice as wide as `source`, which has pixels on either side of x and x + 1.
@@ -110,25 +120,19 @@ void PixelMixing::WidenTwice(const quint32* source, int width, quint32* target)
         widenOne(x);
 }
 
-void PixelMixing::BlendRows(const quint32* near, const quint32* far, int width, const quint32* backdrop,
-                            quint32* target)
+void PixelMixing::BlendRows(const quint32* near, const quint32* far, int width, const Layers& layers, quint32* target)
 {
     int x = 0;
 #if defined(__SSE2__)
     for (; x + 4 <= width; x += 4)
-    {
-        Store(target + x, Blend4(Load(near + x), Load(far + x), backdrop ? backdrop + x : nullptr));
-    }
+        Store(target + x, Blend4(Load(near + x), Load(far + x), layers, x));
 #endif
     for (; x < width; ++x)
-    {
-        const quint32 mixed = Quarter(near[x], far[x]);
-        target[x] = backdrop ? Over(mixed, backdrop[x]) : mixed;
-    }
+        target[x] = Laid(Quarter(near[x], far[x]), layers, x);
 }
 
 void PixelMixing::EnlargeTwice(const quint32* near, const quint32* far, int width, int from, int to,
-                               const quint32* backdrop, quint32* target)
+                               const Layers& layers, quint32* target)
 {
     for (int x = from; x < to;)
     {
@@ -136,13 +140,23 @@ void PixelMixing::EnlargeTwice(const quint32* near, const quint32* far, int widt
         // Four at a time where they begin a pair of source pixels that have neighbours on both sides.
         if (x % 4 == 0 && x + 4 <= to && x >= 4 && x / 2 + 2 < width)
         {
-            Store(target + x, Blend4(WidenFour(near, x / 2), WidenFour(far, x / 2), backdrop ? backdrop + x : nullptr));
+            Store(target + x, Blend4(WidenFour(near, x / 2), WidenFour(far, x / 2), layers, x));
             x += 4;
             continue;
         }
 #endif
-        const quint32 mixed = Quarter(WidenedPixel(near, width, x), WidenedPixel(far, width, x));
-        target[x] = backdrop ? Over(mixed, backdrop[x]) : mixed;
+        target[x] = Laid(Quarter(WidenedPixel(near, width, x), WidenedPixel(far, width, x)), layers, x);
         ++x;
     }
+}
+
+void PixelMixing::Cover(const quint32* cover, const quint32* beneath, quint32* target, int count)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= count; x += 4)
+        Store(target + x, Cover4(Load(cover + x), Load(beneath + x)));
+#endif
+    for (; x < count; ++x)
+        target[x] = cover[x] >> 24 == 0 ? beneath[x] | 0xff000000 : Over(cover[x], beneath[x]);
 }

@@ -43,13 +43,32 @@ inline quint32 Over(quint32 top, quint32 bottom)
     return alphaGreen << 8 | redBlue | 0xff000000;
 }
 
+/// What a row of the copy lies between, each from the row's first pixel: an opaque backdrop beneath it, and a picture
+/// laid over it in turn (the controls above it, drawn into it as the renderer would lay them over it), which needs the
+/// backdrop. Null for none.
+struct Layers
+{
+    const quint32* Backdrop = nullptr;
+    const quint32* Cover = nullptr;
+};
+
+/// `pixel` of a row of the copy, laid between those layers at `x`.
+inline quint32 Laid(quint32 pixel, const Layers& layers, int x)
+{
+    if (!layers.Backdrop)
+        return pixel;
+    const quint32 over = Over(pixel, layers.Backdrop[x]);
+    return !layers.Cover || layers.Cover[x] >> 24 == 0 ? over : Over(layers.Cover[x], over);
+}
+
 /// The row of `width` pixels at `source`, twice as wide, into `target`.
 void WidenTwice(const quint32* source, int width, quint32* target);
-/// A row of the copy from the two widened rows beside it, `width` pixels long; laid over `backdrop` unless that is
-/// null.
-void BlendRows(const quint32* near, const quint32* far, int width, const quint32* backdrop, quint32* target);
-/// Pixels `from` up to `to` of a row of the copy twice as wide as the two source rows of `width` pixels beside it, laid
-/// over the backdrop's row unless that is null: what WidenTwice and BlendRows make of those pixels, for a few of them.
-void EnlargeTwice(const quint32* near, const quint32* far, int width, int from, int to, const quint32* backdrop,
+/// A row of the copy from the two widened rows beside it, `width` pixels long.
+void BlendRows(const quint32* near, const quint32* far, int width, const Layers& layers, quint32* target);
+/// Pixels `from` up to `to` of a row of the copy twice as wide as the two source rows of `width` pixels beside it: what
+/// WidenTwice and BlendRows make of those pixels, for a few of them.
+void EnlargeTwice(const quint32* near, const quint32* far, int width, int from, int to, const Layers& layers,
                   quint32* target);
+/// `count` pixels of `cover` laid over the opaque ones at `beneath`, into `target`.
+void Cover(const quint32* cover, const quint32* beneath, quint32* target, int count);
 } // namespace PixelMixing

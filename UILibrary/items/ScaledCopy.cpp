@@ -20,6 +20,18 @@ std::vector<int> Centres(int source, int size)
 
 void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop)
 {
+    Follow(source, size, changes, backdrop, nullptr, 0, nullptr);
+}
+
+void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop,
+                        const Elsewhere& into)
+{
+    Follow(source, size, changes, backdrop, into.Pixels, into.Stride, &into.Cover);
+}
+
+void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop,
+                        quint32* target, qsizetype targetStride, const QImage* cover)
+{
     const bool laidOver =
         !backdrop.isNull() && backdrop.size() == size && !backdrop.hasAlphaChannel() && backdrop.depth() == 32;
     const bool resized = copy.size() != size || sourceSize != source.size() || copy.hasAlphaChannel() == laidOver;
@@ -30,14 +42,21 @@ void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& ch
     const bool anotherBackdrop = std::exchange(backdropKey, key) != key;
     if (copy.isNull() || source.isNull())
         return;
+    const bool elsewhere = target != nullptr;
+    if (elsewhere && (!laidOver || cover->size() != size || cover->format() != QImage::Format_ARGB32_Premultiplied))
+        return;
+    const bool copyBehind = !elsewhere && !copyCurrent;
+    copyCurrent = !elsewhere;
     // Taken once: each access through the picture checks whether it is shared.
     const Pixels pixels{.Source = reinterpret_cast<const quint32*>(source.constBits()),
                         .SourceStride = source.bytesPerLine() / 4,
-                        .Target = reinterpret_cast<quint32*>(copy.bits()),
-                        .TargetStride = copy.bytesPerLine() / 4,
+                        .Target = elsewhere ? target : reinterpret_cast<quint32*>(copy.bits()),
+                        .TargetStride = elsewhere ? targetStride : copy.bytesPerLine() / 4,
                         .Backdrop = laidOver ? reinterpret_cast<const quint32*>(backdrop.constBits()) : nullptr,
-                        .BackdropStride = backdrop.bytesPerLine() / 4};
-    if (resized || anotherBackdrop || changes.Whole)
+                        .BackdropStride = backdrop.bytesPerLine() / 4,
+                        .Cover = elsewhere ? reinterpret_cast<const quint32*>(cover->constBits()) : nullptr,
+                        .CoverStride = elsewhere ? cover->bytesPerLine() / 4 : 0};
+    if (resized || anotherBackdrop || changes.Whole || copyBehind)
         return ComputeWhole(pixels);
     // The pixels that the changes reach are marked first, and then computed once each in the order of memory: the
     // areas of neighbouring changes overlap, and visiting them one by one would skip about a picture of megabytes.
@@ -111,6 +130,8 @@ void ScaledCopy::Prefetch(const Pixels& pixels, int y) const
             __builtin_prefetch(target + x, 1);
             if (pixels.Backdrop)
                 __builtin_prefetch(pixels.Backdrop + y * pixels.BackdropStride + x);
+            if (pixels.Cover)
+                __builtin_prefetch(pixels.Cover + y * pixels.CoverStride + x);
             __builtin_prefetch(upper + columns[x].First);
             __builtin_prefetch(lower + columns[x].First);
         }
@@ -186,13 +207,13 @@ void ScaledCopy::ComputeRow(const Pixels& pixels, int y, int from, int to)
     const quint32* upper = pixels.Source + row.First * pixels.SourceStride;
     const quint32* lower = pixels.Source + row.Second * pixels.SourceStride;
     quint32* target = pixels.Target + y * pixels.TargetStride;
-    const quint32* backdrop = pixels.Backdrop ? pixels.Backdrop + y * pixels.BackdropStride : nullptr;
+    const PixelMixing::Layers layers = LayersOf(pixels, y);
     if (twice)
     {
         // The nearer source row is the one that the row of the copy lies three quarters of the way to.
         const bool upperNearer = row.Distance < 128;
         return PixelMixing::EnlargeTwice(upperNearer ? upper : lower, upperNearer ? lower : upper, sourceSize.width(),
-                                         from, to, backdrop, target);
+                                         from, to, layers, target);
     }
     for (int x = from; x < to; ++x)
     {
@@ -206,8 +227,14 @@ void ScaledCopy::ComputeRow(const Pixels& pixels, int y, int from, int to)
                 ? 0
                 : PixelMixing::Mix(PixelMixing::Mix(topLeft, topRight, column.Distance),
                                    PixelMixing::Mix(bottomLeft, bottomRight, column.Distance), row.Distance);
-        target[x] = !backdrop ? mixed : mixed == 0 ? backdrop[x] | 0xff000000 : PixelMixing::Over(mixed, backdrop[x]);
+        target[x] = PixelMixing::Laid(mixed, layers, x);
     }
+}
+
+PixelMixing::Layers ScaledCopy::LayersOf(const Pixels& pixels, int y)
+{
+    return {.Backdrop = pixels.Backdrop ? pixels.Backdrop + y * pixels.BackdropStride : nullptr,
+            .Cover = pixels.Cover ? pixels.Cover + y * pixels.CoverStride : nullptr};
 }
 
 void ScaledCopy::ComputeWhole(const Pixels& pixels)
@@ -233,8 +260,7 @@ void ScaledCopy::ComputeWhole(const Pixels& pixels)
     for (int y = 0; y < copy.height(); ++y)
     {
         const int row = y / 2;
-        PixelMixing::BlendRows(widenedRow(row), widenedRow(y % 2 == 0 ? row - 1 : row + 1), width,
-                               pixels.Backdrop ? pixels.Backdrop + y * pixels.BackdropStride : nullptr,
+        PixelMixing::BlendRows(widenedRow(row), widenedRow(y % 2 == 0 ? row - 1 : row + 1), width, LayersOf(pixels, y),
                                pixels.Target + y * pixels.TargetStride);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UILibrary/items/FrameChanges.h"
+#include "UILibrary/items/PixelMixing.h"
 
 #include <QImage>
 
@@ -15,6 +16,18 @@ public:
     /// The copy of `source` at `size`. Premultiplied pixels are expected. Given an opaque `backdrop` of that size, the
     /// copy is the picture laid over it, and opaque too.
     void Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop = {});
+
+    /// Where a copy laid over its backdrop is drawn instead of into its own picture: into pixels `Stride` apart that
+    /// held the copy as the last call left it, with `Cover` (premultiplied, of the copy's size) laid over it in the
+    /// same pass. The copy's own picture is then computed anew when it is next asked for.
+    struct Elsewhere
+    {
+        quint32* Pixels;
+        qsizetype Stride;
+        const QImage& Cover;
+    };
+    void Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop,
+                const Elsewhere& into);
 
     const QImage& Image() const { return copy; }
 
@@ -52,7 +65,13 @@ private:
         /// Null without a backdrop.
         const quint32* Backdrop;
         qsizetype BackdropStride;
+        /// Laid over the copy; null for none.
+        const quint32* Cover;
+        qsizetype CoverStride;
     };
+
+    void Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop, quint32* target,
+                qsizetype targetStride, const QImage* cover);
 
     void Resize(QSize source, QSize size, bool opaque);
     static constexpr int PrefetchRows = 3;
@@ -62,10 +81,13 @@ private:
     void Prefetch(const Pixels& pixels, int y) const;
     /// Pixels `from` up to `to` of row `y`.
     void ComputeRow(const Pixels& pixels, int y, int from, int to);
+    static PixelMixing::Layers LayersOf(const Pixels& pixels, int y);
     /// All of the copy. A copy of twice the size is computed four pixels at a time.
     void ComputeWhole(const Pixels& pixels);
 
     QImage copy;
+    /// Whether `copy` holds what the last call computed, which went elsewhere otherwise.
+    bool copyCurrent = false;
     QSize sourceSize;
     qint64 backdropKey = 0;
     std::vector<Between> columns;

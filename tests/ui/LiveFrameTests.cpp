@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QQmlProperty>
 #include <QRandomGenerator>
+#include <QtTest/qtest_gui.h>
 
 namespace
 {
@@ -37,6 +38,50 @@ int LargestDifference(const QImage& one, const QImage& other)
         }
     return largest;
 }
+/// Follows `frame` from nothing into pixels of the window's, with controls laid over it, and checks them against
+/// `copy` (the scaled copy of `frame` laid over `backdrop`) with the controls drawn over it by QPainter.
+void ExpectCoveredAsTheRendererWould(const QImage& frame, QSize size, const QImage& backdrop, const QImage& copy)
+{
+    QImage cover(size, QImage::Format_ARGB32_Premultiplied);
+    cover.fill(Qt::transparent);
+    QPainter controls(&cover);
+    controls.fillRect(QRect(QPoint(), size), QColor(0, 0, 0, 0x66));
+    controls.fillRect(QRect(3, 2, size.width() / 2, size.height() / 3), QColor(200, 120, 40, 0xd0));
+    controls.fillRect(QRect(size.width() / 2, 0, 5, size.height()), Qt::white);
+    controls.end();
+
+    // The window's pixels, a little wider than the copy, hold the last picture drawn into them.
+    QImage window(size + QSize(3, 0), QImage::Format_RGB32);
+    window.fill(Qt::red);
+    const ScaledCopy::Elsewhere into{
+        .Pixels = reinterpret_cast<quint32*>(window.bits()), .Stride = window.bytesPerLine() / 4, .Cover = cover};
+    QImage growing(frame.size(), frame.format());
+    growing.fill(Qt::transparent);
+    ScaledCopy followed;
+    followed.Follow(growing, size, {}, backdrop, into);
+    // In two steps, half of the flakes each.
+    std::vector<QPoint> changes;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (frame.pixel(x, y) != growing.pixel(x, y))
+                changes.emplace_back(x, y);
+    const auto half = changes.begin() + std::ssize(changes) / 2;
+    for (const auto& [from, to] : {std::pair(changes.begin(), half), std::pair(half, changes.end())})
+    {
+        for (auto pixel = from; pixel != to; ++pixel)
+            growing.setPixel(*pixel, frame.pixel(*pixel));
+        followed.Follow(growing, size, {.Whole = false, .Pixels = std::span(from, to)}, backdrop, into);
+    }
+    QImage expected = copy;
+    QPainter renderer(&expected);
+    renderer.drawImage(0, 0, cover);
+    renderer.end();
+    EXPECT_EQ(window.copy(QRect(QPoint(), size)), expected) << size.width();
+    EXPECT_EQ(window.pixelColor(size.width(), 0), QColor(Qt::red));
+    // The changes went into the window; asked for again, the copy's own picture follows them all.
+    followed.Follow(frame, size, {.Whole = false}, backdrop);
+    EXPECT_EQ(followed.Image(), copy) << size.width();
+}
 } // namespace
 
 TEST(ScaledCopies, FollowChangesAsIfScaledWholeAndLookAsTheRendererScales)
@@ -64,6 +109,8 @@ TEST(ScaledCopies, FollowChangesAsIfScaledWholeAndLookAsTheRendererScales)
             ScaledCopy whole;
             whole.Follow(frame, size, {}, beneath);
             EXPECT_EQ(followed.Image(), whole.Image()) << size.width();
+            if (!beneath.isNull())
+                ExpectCoveredAsTheRendererWould(frame, size, beneath, whole.Image());
 
             QImage drawn = beneath.isNull() ? QImage(size, QImage::Format_ARGB32_Premultiplied) : beneath.copy();
             if (beneath.isNull())
@@ -172,4 +219,105 @@ TEST_F(LiveFrames, ChangingFramesOverAnOpaquePictureAreDrawnAsOneWithItAndLookAs
     snow->setProperty("backdrop", QVariant::fromValue<QObject*>(Find("background")));
     Ui::SetFrame(Find("background"), QImage());
     EXPECT_EQ(Draw(), together);
+}
+
+class CarriedControls : public LiveFrames
+{
+protected:
+    void SetUp() override
+    {
+        LoadMarkup(R"(Item { width: 400; height: 200
+            Panel { anchors.fill: parent
+                Picture { id: background; objectName: "background"; stretch: Picture.Fill
+                          source: "qrc:/KV5MI/Resources/Backgrounds/tx_mainmenu_kv5.jpg" }
+                Picture { objectName: "snow"; stretch: Picture.Fill; backdrop: background }
+                Foreground {
+                    objectName: "controls"
+                    Rectangle { color: "#66000000" }
+                    Text { objectName: "caption"; text: "Snow"; color: "white"; font.pixelSize: 40 }
+                }
+                Rectangle { objectName: "above"; visible: false; color: "#80ff0000"; width: 50; height: 50 }
+            }})");
+        controls = Find("controls");
+    }
+
+    /// Draws frames until the controls have rested and a picture beneath draws them.
+    bool Carried()
+    {
+        return QTest::qWaitFor(
+            [&] {
+                Draw();
+                return controls->opacity() == 0;
+            },
+            3000);
+    }
+
+    /// A change of a control shows them on their own again, from the frame after the one in which it came.
+    void Wake()
+    {
+        Find("caption")->setProperty("text", "Snowing");
+        Draw();
+        QCoreApplication::processEvents();
+        Find("caption")->setProperty("text", "Snow");
+        Draw();
+    }
+
+    QQuickItem* controls = nullptr;
+};
+
+TEST_F(CarriedControls, AtRestAreDrawnIntoTheSnowBeneathAndLookAsIfDrawnAbove)
+{
+    QQuickItem* snow = Find("snow");
+    QImage frame(200, 100, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    Ui::SetFrame(snow, frame);
+    const auto fall = [&](quint32 seed) {
+        Ui::StoreFrame(snow, frame, {.Whole = false, .Pixels = Change(frame, seed, 300)});
+        snow->update();
+        return Draw();
+    };
+    fall(1);
+    const QImage shownAbove = Draw();
+    ASSERT_TRUE(Carried());
+    EXPECT_EQ(Draw(), shownAbove);
+
+    // The snow goes on falling beneath the controls, and only what it changes is drawn again.
+    for (quint32 seed = 2; seed <= 4; ++seed)
+        fall(seed);
+    const QImage carried = Draw();
+    Wake();
+    EXPECT_EQ(controls->opacity(), 1);
+    EXPECT_EQ(Draw(), carried);
+
+    // Anything else drawn over the snow lets the controls be drawn on their own.
+    ASSERT_TRUE(Carried());
+    Find("above")->setVisible(true);
+    const QImage covered = Draw();
+    EXPECT_EQ(controls->opacity(), 1);
+    EXPECT_NE(covered, carried);
+    Find("above")->setVisible(false);
+    ASSERT_TRUE(Carried());
+    EXPECT_EQ(Draw(), carried);
+}
+
+TEST_F(CarriedControls, AtRestAreDrawnIntoAVideoOfTheWindowsSize)
+{
+    QQuickItem* background = Find("background");
+    QImage video(400, 200, QImage::Format_RGB32);
+    const auto play = [&](const QColor& colour) {
+        video.fill(colour);
+        video.setPixelColor(10, 10, Qt::white);
+        Ui::KeepFrame(background, video);
+        Ui::DrawFrame(background);
+        return Draw();
+    };
+    play("#204060");
+    const QImage shownAbove = Draw();
+    ASSERT_TRUE(Carried());
+    EXPECT_EQ(Draw(), shownAbove);
+    const QImage carried = play("#604020");
+    EXPECT_NE(carried, shownAbove);
+    Wake();
+    EXPECT_EQ(controls->opacity(), 1);
+    EXPECT_EQ(Draw(), carried);
 }

@@ -1,5 +1,7 @@
 #include "UILibrary/items/PixelMixing.h"
 
+#include "UILibrary/items/PixelMixingWide.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -122,7 +124,7 @@ void PixelMixing::WidenTwice(const quint32* source, int width, quint32* target)
 
 void PixelMixing::BlendRows(const quint32* near, const quint32* far, int width, const Layers& layers, quint32* target)
 {
-    int x = 0;
+    int x = Wide::Available() ? Wide::BlendRows(near, far, width, layers, target) : 0;
 #if defined(__SSE2__)
     for (; x + 4 <= width; x += 4)
         Store(target + x, Blend4(Load(near + x), Load(far + x), layers, x));
@@ -152,7 +154,7 @@ void PixelMixing::EnlargeTwice(const quint32* near, const quint32* far, int widt
 
 void PixelMixing::Cover(const quint32* cover, const quint32* beneath, quint32* target, int count)
 {
-    int x = 0;
+    int x = Wide::Available() ? Wide::Cover(cover, beneath, target, count) : 0;
 #if defined(__SSE2__)
     for (; x + 4 <= count; x += 4)
         Store(target + x, Cover4(Load(cover + x), Load(beneath + x)));

@@ -160,13 +160,15 @@ QQuickItem* ForegroundBase::LayerItem() const
 
 void ForegroundBase::CarriedBy(Picture* picture)
 {
-    if (picture == carrier)
-        return;
-    if (carrier)
-        carrier->Carry(nullptr);
-    carrier = picture;
-    if (carrier)
-        carrier->Carry(this);
+    if (picture != carrier)
+    {
+        if (carrier)
+            carrier->Carry(nullptr);
+        carrier = picture;
+        if (carrier)
+            carrier->Carry(this);
+    }
+    // Also once a picture that carried it is gone.
     setOpacity(carrier ? 0 : 1);
 }
 

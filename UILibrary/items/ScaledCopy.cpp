@@ -122,10 +122,11 @@ void ScaledCopy::Prefetch(const Pixels& pixels, int y) const
     const quint32* target = pixels.Target + y * pixels.TargetStride;
     for (int word = 0; word < wordsPerRow; ++word)
     {
-        for (int line = 0; line < 64; line += PixelsPerLine)
+        // Most words of a row are unmarked.
+        for (quint64 marks = words[word]; marks != 0;)
         {
-            if (((words[word] >> line) & ((quint64(1) << PixelsPerLine) - 1)) == 0)
-                continue;
+            const int line = std::countr_zero(marks) / PixelsPerLine * PixelsPerLine;
+            marks &= line + PixelsPerLine >= 64 ? 0 : ~quint64(0) << (line + PixelsPerLine);
             const int x = word * 64 + line;
             __builtin_prefetch(target + x, 1);
             if (pixels.Backdrop)

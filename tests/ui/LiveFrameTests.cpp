@@ -298,6 +298,11 @@ TEST_F(CarriedControls, AtRestAreDrawnIntoTheSnowBeneathAndLookAsIfDrawnAbove)
     Find("above")->setVisible(false);
     ASSERT_TRUE(Carried());
     EXPECT_EQ(Draw(), carried);
+
+    // So they are once the picture that carries them is gone.
+    delete snow;
+    Draw();
+    EXPECT_EQ(controls->opacity(), 1);
 }
 
 TEST_F(CarriedControls, AtRestAreDrawnIntoAVideoOfTheWindowsSize)

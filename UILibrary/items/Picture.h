@@ -5,10 +5,10 @@
 #include "UILibrary/items/PaintedItem.h"
 #include "UILibrary/items/ScaledCopy.h"
 
-class ForegroundBase;
-
 #include <QImage>
 #include <QPointer>
+
+class ForegroundBase;
 
 /// A picture that stays smooth at any size. A built-in one is decoded on another thread once it is to be shown.
 class Picture : public PaintedItem, public Measurable

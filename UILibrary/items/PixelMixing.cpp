@@ -160,5 +160,5 @@ void PixelMixing::Cover(const quint32* cover, const quint32* beneath, quint32* t
         Store(target + x, Cover4(Load(cover + x), Load(beneath + x)));
 #endif
     for (; x < count; ++x)
-        target[x] = cover[x] >> 24 == 0 ? beneath[x] | 0xff000000 : Over(cover[x], beneath[x]);
+        target[x] = Covered(cover[x], beneath[x]);
 }

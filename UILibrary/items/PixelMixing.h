@@ -52,13 +52,20 @@ struct Layers
     const quint32* Cover = nullptr;
 };
 
+/// A premultiplied pixel of the controls laid over an opaque one; like the renderer, a transparent one leaves it as it
+/// is.
+inline quint32 Covered(quint32 cover, quint32 beneath)
+{
+    return cover >> 24 == 0 ? beneath | 0xff000000 : Over(cover, beneath);
+}
+
 /// `pixel` of a row of the copy, laid between those layers at `x`.
 inline quint32 Laid(quint32 pixel, const Layers& layers, int x)
 {
     if (!layers.Backdrop)
         return pixel;
     const quint32 over = Over(pixel, layers.Backdrop[x]);
-    return !layers.Cover || layers.Cover[x] >> 24 == 0 ? over : Over(layers.Cover[x], over);
+    return layers.Cover ? Covered(layers.Cover[x], over) : over;
 }
 
 /// The row of `width` pixels at `source`, twice as wide, into `target`.

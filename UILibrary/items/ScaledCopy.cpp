@@ -20,17 +20,17 @@ std::vector<int> Centres(int source, int size)
 
 void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop)
 {
-    Follow(source, size, changes, backdrop, nullptr, 0, nullptr);
+    Follow(source, size, changes, backdrop, nullptr);
 }
 
 void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop,
                         const Elsewhere& into)
 {
-    Follow(source, size, changes, backdrop, into.Pixels, into.Stride, &into.Cover);
+    Follow(source, size, changes, backdrop, &into);
 }
 
 void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop,
-                        quint32* target, qsizetype targetStride, const QImage* cover)
+                        const Elsewhere* into)
 {
     const bool laidOver =
         !backdrop.isNull() && backdrop.size() == size && !backdrop.hasAlphaChannel() && backdrop.depth() == 32;
@@ -42,7 +42,8 @@ void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& ch
     const bool anotherBackdrop = std::exchange(backdropKey, key) != key;
     if (copy.isNull() || source.isNull())
         return;
-    const bool elsewhere = target != nullptr;
+    const bool elsewhere = into != nullptr;
+    const QImage* cover = elsewhere ? &into->Cover : nullptr;
     if (elsewhere && (!laidOver || cover->size() != size || cover->format() != QImage::Format_ARGB32_Premultiplied))
         return;
     const bool copyBehind = !elsewhere && !copyCurrent;
@@ -50,8 +51,8 @@ void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& ch
     // Taken once: each access through the picture checks whether it is shared.
     const Pixels pixels{.Source = reinterpret_cast<const quint32*>(source.constBits()),
                         .SourceStride = source.bytesPerLine() / 4,
-                        .Target = elsewhere ? target : reinterpret_cast<quint32*>(copy.bits()),
-                        .TargetStride = elsewhere ? targetStride : copy.bytesPerLine() / 4,
+                        .Target = elsewhere ? into->Pixels : reinterpret_cast<quint32*>(copy.bits()),
+                        .TargetStride = elsewhere ? into->Stride : copy.bytesPerLine() / 4,
                         .Backdrop = laidOver ? reinterpret_cast<const quint32*>(backdrop.constBits()) : nullptr,
                         .BackdropStride = backdrop.bytesPerLine() / 4,
                         .Cover = elsewhere ? reinterpret_cast<const quint32*>(cover->constBits()) : nullptr,

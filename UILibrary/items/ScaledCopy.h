@@ -70,8 +70,9 @@ private:
         qsizetype CoverStride;
     };
 
-    void Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop, quint32* target,
-                qsizetype targetStride, const QImage* cover);
+    /// Into the copy's own picture where `into` is null.
+    void Follow(const QImage& source, QSize size, const FrameChanges& changes, const QImage& backdrop,
+                const Elsewhere* into);
 
     void Resize(QSize source, QSize size, bool opaque);
     static constexpr int PrefetchRows = 3;

@@ -78,13 +78,16 @@ namespace
     return layers.Cover ? Cover4(Load(layers.Cover + x), laid) : laid;
 }
 
-/// Pixels 2x up to 2x + 4 of a row twice as wide as `source`, which has pixels on either side of x and x + 1.
+/// Pixels x up to x + 4 of a row twice as wide as `source`, whose pixels from (x - 1) / 2 on are four or more.
 [[gnu::always_inline]] inline __m128i WidenFour(const quint32* source, int x)
 {
     // Each pixel of the source becomes two, each of them mixed with its neighbour on that side.
-    const __m128i around = Load(source + x - 1);
-    return Quarter4(_mm_shuffle_epi32(around, _MM_SHUFFLE(2, 2, 1, 1)),
-                    _mm_shuffle_epi32(around, _MM_SHUFFLE(3, 1, 2, 0)));
+    const __m128i around = Load(source + (x - 1) / 2);
+    if (x % 2 == 0)
+        return Quarter4(_mm_shuffle_epi32(around, _MM_SHUFFLE(2, 2, 1, 1)),
+                        _mm_shuffle_epi32(around, _MM_SHUFFLE(3, 1, 2, 0)));
+    return Quarter4(_mm_shuffle_epi32(around, _MM_SHUFFLE(2, 1, 1, 0)),
+                    _mm_shuffle_epi32(around, _MM_SHUFFLE(1, 2, 0, 1)));
 }
 #endif
 
@@ -136,20 +139,28 @@ void PixelMixing::BlendRows(const quint32* near, const quint32* far, int width, 
 void PixelMixing::EnlargeTwice(const quint32* near, const quint32* far, int width, int from, int to,
                                const Layers& layers, quint32* target)
 {
-    for (int x = from; x < to;)
-    {
-#if defined(__SSE2__)
-        // Four at a time where they begin a pair of source pixels that have neighbours on both sides.
-        if (x % 4 == 0 && x + 4 <= to && x >= 4 && x / 2 + 2 < width)
-        {
-            Store(target + x, Blend4(WidenFour(near, x / 2), WidenFour(far, x / 2), layers, x));
-            x += 4;
-            continue;
-        }
-#endif
+    const auto one = [&](int x) {
         target[x] = Laid(Quarter(WidenedPixel(near, width, x), WidenedPixel(far, width, x)), layers, x);
-        ++x;
+    };
+    int x = from;
+#if defined(__SSE2__)
+    // Four at a time from where the run begins, and the last four where it ends: a flake reaches four pixels of a row,
+    // which groups fixed in the row would split in two. The pixels at the edges have no neighbour on one side.
+    const int lastFour = 2 * width - 6;
+    if (x == 0 && x < to)
+        one(x++);
+    const auto four = [&](int at) { Store(target + at, Blend4(WidenFour(near, at), WidenFour(far, at), layers, at)); };
+    for (; x + 4 <= to && x <= lastFour; x += 4)
+        four(x);
+    // Computed again, a pixel comes out the same.
+    if (x < to && to - 4 >= std::max(from, 1) && to - 4 <= lastFour)
+    {
+        four(to - 4);
+        x = to;
     }
+#endif
+    for (; x < to; ++x)
+        one(x);
 }
 
 void PixelMixing::Cover(const quint32* cover, const quint32* beneath, quint32* target, int count)

@@ -92,13 +92,6 @@ void ScaledCopy::Follow(const QImage& source, QSize size, const FrameChanges& ch
         {
             // Each run of marked pixels in turn.
             quint64 bits = std::exchange(words[word], 0);
-            if (twice)
-            {
-                // Whole groups of four, which are computed at a time.
-                bits |= bits >> 1;
-                bits |= bits >> 2;
-                bits = (bits & 0x1111111111111111) * 0xf;
-            }
             while (bits)
             {
                 const int first = std::countr_zero(bits);

@@ -78,7 +78,7 @@ namespace
     return layers.Cover ? Cover4(Load(layers.Cover + x), laid) : laid;
 }
 
-/// Pixels x up to x + 4 of a row twice as wide as `source`, whose pixels from (x - 1) / 2 on are four or more.
+/// Pixels x up to x + 4 of a row twice as wide as `source`, which has four pixels from (x - 1) / 2 on.
 [[gnu::always_inline]] inline __m128i WidenFour(const quint32* source, int x)
 {
     // Each pixel of the source becomes two, each of them mixed with its neighbour on that side.
@@ -147,7 +147,7 @@ void PixelMixing::EnlargeTwice(const quint32* near, const quint32* far, int widt
     // Four at a time from where the run begins, and the last four where it ends: a flake reaches four pixels of a row,
     // which groups fixed in the row would split in two. The pixels at the edges have no neighbour on one side.
     const int lastFour = 2 * width - 6;
-    if (x == 0 && x < to)
+    if (x == 0 && to > 0)
         one(x++);
     const auto four = [&](int at) { Store(target + at, Blend4(WidenFour(near, at), WidenFour(far, at), layers, at)); };
     for (; x + 4 <= to && x <= lastFour; x += 4)

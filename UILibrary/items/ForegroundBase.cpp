@@ -2,11 +2,11 @@
 
 #include "UILibrary/items/Picture.h"
 #include "UILibrary/items/Surface.h"
+#include "UILibrary/items/UndrawnChanges.h"
 
 #include <QQmlProperty>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
-#include <QSGTextureProvider>
 #include <QThread>
 
 #include <algorithm>
@@ -76,10 +76,13 @@ void ForegroundBase::FitToScreen()
 void ForegroundBase::FollowWindow()
 {
     disconnect(synchronizing);
+    disconnect(synchronized);
     if (!kept || !window())
         return;
     synchronizing = connect(window(), &QQuickWindow::beforeSynchronizing, this, &ForegroundBase::BeforeSynchronizing,
                             Qt::DirectConnection);
+    synchronized = connect(window(), &QQuickWindow::afterSynchronizing, this, &ForegroundBase::AfterSynchronizing,
+                           Qt::DirectConnection);
     quiet.start();
 }
 
@@ -88,7 +91,8 @@ void ForegroundBase::BeforeSynchronizing()
     // Only where the window is drawn on this thread: the pictures beneath are read while it is drawn.
     if (QThread::currentThread() != thread())
         return;
-    WatchLayer();
+    if (HasUndrawnChanges(*this))
+        ControlsChanged();
     Picture* able = nullptr;
     if (!resting.isNull())
     {
@@ -100,30 +104,22 @@ void ForegroundBase::BeforeSynchronizing()
     CarriedBy(able);
 }
 
-void ForegroundBase::WatchLayer()
+void ForegroundBase::AfterSynchronizing()
 {
-    if (watched)
+    if (QThread::currentThread() != thread() || carrier ||
+        window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
         return;
-    watched = textureProvider();
-    if (watched)
-        connect(watched, &QSGTextureProvider::textureChanged, this, &ForegroundBase::ControlsChanged,
-                Qt::DirectConnection);
+    // The software renderer's picture of the layer shows what the controls are in this frame, not in the last one.
+    if (QQuickItem* layer = LayerItem())
+        UpdateDrawnSources(*layer);
 }
 
 void ForegroundBase::ControlsChanged()
 {
     ++changes;
     quiet.start();
-    // The picture beneath shows the controls as they were until the next frame.
-    if (!resting.isNull() && !std::exchange(waking, true))
-        QMetaObject::invokeMethod(this, &ForegroundBase::Wake, Qt::QueuedConnection);
-}
-
-void ForegroundBase::Wake()
-{
-    waking = false;
+    // The frame about to be drawn shows the controls as they are now, on their own.
     resting = {};
-    CarriedBy(nullptr);
 }
 
 void ForegroundBase::Grab()
@@ -177,7 +173,8 @@ void ForegroundBase::itemChange(ItemChange change, const ItemChangeData& data)
     Panel::itemChange(change, data);
     if (change == ItemSceneChange)
     {
-        Wake();
+        resting = {};
+        CarriedBy(nullptr);
         FollowWindow();
     }
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)

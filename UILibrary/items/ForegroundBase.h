@@ -8,7 +8,6 @@
 
 class Picture;
 class QQuickItemGrabResult;
-class QSGTextureProvider;
 
 /// The controls above a window's background and its snow (the layouts use it as Foreground). While a picture beneath
 /// it plays frames, the foreground is kept as one picture of its own, so that each frame draws it in one go instead of
@@ -16,7 +15,8 @@ class QSGTextureProvider;
 ///
 /// With Qt's software renderer, once its controls have rested for a moment, the picture beneath draws the foreground
 /// into itself (`Picture::CanCarry`), and the renderer leaves it out: a frame then costs what changed beneath it, not a
-/// copy and a blend of the whole window. The first change of a control shows the foreground on its own again.
+/// copy and a blend of the whole window. The frame that first shows a change of a control shows the foreground on its
+/// own again.
 class ForegroundBase : public Panel
 {
     Q_OBJECT
@@ -50,10 +50,10 @@ private:
     void FollowWindow();
     /// Each frame, before the window takes over what changed in its items.
     void BeforeSynchronizing();
-    /// Qt's layer tells each change of a control in it.
-    void WatchLayer();
+    /// Each frame, once the window has taken over what changed in its items.
+    void AfterSynchronizing();
+    /// A control has changed since the last frame.
     void ControlsChanged();
-    void Wake();
     void Grab();
     /// The item that Qt made to draw the layer, beside this one.
     QQuickItem* LayerItem() const;
@@ -64,12 +64,11 @@ private:
     /// The pictures beneath that play frames; the uppermost one that shows carries the foreground.
     QList<QPointer<Picture>> framesBeneath;
     QPointer<Picture> carrier;
-    QPointer<QSGTextureProvider> watched;
     QMetaObject::Connection synchronizing;
+    QMetaObject::Connection synchronized;
     QTimer quiet;
     QSharedPointer<QQuickItemGrabResult> grab;
     QImage resting;
     /// Counts the changes, so that a picture taken while one came is known to be stale.
     quint64 changes = 0;
-    bool waking = false;
 };

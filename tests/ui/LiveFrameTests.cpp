@@ -252,14 +252,16 @@ protected:
             3000);
     }
 
-    /// A change of a control shows them on their own again, from the frame after the one in which it came.
-    void Wake()
+    /// A change of a control shows them on their own again, in the frame that first shows it. Returns that frame.
+    QImage Wake()
     {
         Find("caption")->setProperty("text", "Snowing");
-        Draw();
-        QCoreApplication::processEvents();
+        const QImage changed = Draw();
+        EXPECT_EQ(controls->opacity(), 1);
+        EXPECT_EQ(Draw(), changed);
         Find("caption")->setProperty("text", "Snow");
         Draw();
+        return changed;
     }
 
     QQuickItem* controls = nullptr;
@@ -285,8 +287,7 @@ TEST_F(CarriedControls, AtRestAreDrawnIntoTheSnowBeneathAndLookAsIfDrawnAbove)
     for (quint32 seed = 2; seed <= 4; ++seed)
         fall(seed);
     const QImage carried = Draw();
-    Wake();
-    EXPECT_EQ(controls->opacity(), 1);
+    EXPECT_NE(Wake(), carried);
     EXPECT_EQ(Draw(), carried);
 
     // Anything else drawn over the snow lets the controls be drawn on their own.
@@ -322,7 +323,6 @@ TEST_F(CarriedControls, AtRestAreDrawnIntoAVideoOfTheWindowsSize)
     EXPECT_EQ(Draw(), shownAbove);
     const QImage carried = play("#604020");
     EXPECT_NE(carried, shownAbove);
-    Wake();
-    EXPECT_EQ(controls->opacity(), 1);
+    EXPECT_NE(Wake(), carried);
     EXPECT_EQ(Draw(), carried);
 }

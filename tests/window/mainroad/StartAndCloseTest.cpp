@@ -140,6 +140,19 @@ TEST_P(Starting, AWindowClosedBeforeItHasDrawnSavesWithoutStartingAndKeepsTheDat
     EXPECT_EQ(Game.Program.Read("Backups/" + Controller().StartStamp + '/' + SettingsFileName()), SettingsWith("a.k3"));
 }
 
+TEST_P(Starting, AWindowClosedFromTheFirstRunPanelKeepsTheDatedBackup)
+{
+    Game.Program.Write(SettingsFileName(), SettingsWith("a.k3"));
+    Game.Program.Write(SettingsFileName("_hard"), SettingsWith("b.k3"));
+    Open();
+    ASSERT_TRUE(IsVisible("firstRunControls"));
+    Close();
+
+    const QString folder = "Backups/" + Controller().StartStamp + '/';
+    EXPECT_EQ(Game.Program.Read(folder + SettingsFileName("_hard")), SettingsWith("b.k3"));
+    EXPECT_THAT(Game.Program.Read("Backups/backups.xml"), HasText(Controller().StartStamp));
+}
+
 TEST_P(Starting, UnusableFilesAreNamedAndDamagedSettingsStopNothing)
 {
     Add("a.k3", Plain("Alpha").Set("DefaultInclude", "true"));

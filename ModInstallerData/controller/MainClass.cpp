@@ -143,7 +143,7 @@ void MainClass::EnterCommandLineModes()
 QCoro::Task<> MainClass::CloseWindow()
 {
     // A window that closes before the start has run still keeps what it found, but saves without it if need be.
-    Logging::Attempt("Can't make the dated backup.", [this] { CreateBackup(); });
+    KeepDatedBackup();
     if (SavesOnlyMode)
         co_await SavesSaveSettings();
     else if (!ScriptsOnlyMode)

@@ -58,6 +58,9 @@ public:
     QCoro::Task<> InitWindow(QQuickItem* wikiList);
     /// Saves what the mode has to save. The process may end once this has completed.
     QCoro::Task<> CloseWindow();
+    /// Makes this start's dated backup unless it is there; a failure is only logged, as the window goes anyway. For
+    /// the close, also from the first-run panel, which saves nothing.
+    void KeepDatedBackup();
 
     /// The window hands them over again once it has made the parts of its layout that wait for its first frame;
     /// until then, those in such parts are null.

@@ -150,6 +150,8 @@ void ModInstallerWindowBase::closeEvent(QCloseEvent* event)
 {
     if (closing == Closing::Saved || Ui::IsShown(MadeSlot("firstRunControls")))
     {
+        // The first-run panel saves nothing, but this start's backup is made all the same.
+        mainClass->KeepDatedBackup();
         LayoutWindow::closeEvent(event);
         return;
     }

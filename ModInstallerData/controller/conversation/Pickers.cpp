@@ -20,7 +20,6 @@ QCoro::Task<QString> Pick(QWindow* parent, Pickers::Request request, QFileDialog
     dialog->setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Wine prefixes and Steam's libraries lie in hidden folders.
     dialog->setFilter(dialog->filter() | QDir::Hidden);
-    dialog->setDefaultSuffix(request.DefaultEnding);
     if (!request.Pattern.isEmpty())
         dialog->setNameFilter(QStringLiteral("%1 (%2)").arg(request.TypeName, request.Pattern));
     if (!request.StartFolder.isEmpty() && Platform::FolderExists(request.StartFolder))

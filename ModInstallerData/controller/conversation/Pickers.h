@@ -16,9 +16,8 @@ struct Request
     /// The one kind of file on offer: its caption, and a pattern such as "*.k3p".
     QString TypeName;
     QString Pattern;
-    /// For saving: the name to suggest, and the ending (without its dot) for a name that is typed without one.
+    /// For saving: the name to suggest. A name is given back as it was typed, with no ending added.
     QString SuggestedName;
-    QString DefaultEnding;
 };
 
 QCoro::Task<QString> OpenFile(QWindow* parent, const Request& request);

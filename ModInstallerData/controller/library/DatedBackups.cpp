@@ -14,6 +14,8 @@ using ModInstallerDataCore::Helpers::BaseDir;
 
 namespace
 {
+const QString ListName = "backups.xml";
+
 bool IsWorthKeeping(const QString& fileName)
 {
     return std::ranges::any_of(Edition::All(), [&](const Edition& edition) {
@@ -29,18 +31,36 @@ bool IsStartStamp(const QString& name)
     return stamp.match(name).hasMatch();
 }
 
-MIXDocument ReadList(const QString& path)
+MIXDocument EmptyList()
 {
-    MIXDocument list(MIXDeclaration{}, MIXElement("Backups"));
-    if (Platform::FileExists(path))
+    return MIXDocument(MIXDeclaration{}, MIXElement("Backups"));
+}
+
+/// The dated folders that are there, oldest first: a stamp sorts as its time does.
+MIXDocument ListOfFolders(const QString& root)
+{
+    MIXDocument list = EmptyList();
+    for (const QString& name : Platform::ListFolders(root))
     {
-        Logging::Attempt("Can't read the list of backups; beginning it anew.", [&] {
-            MIXDocument stored = MIXDocument::Load(path);
-            stored.RequiredRoot("Backups");
-            list = std::move(stored);
-        });
+        if (IsStartStamp(name))
+            list.Root.Add("Backup", {}, {{"Name", name}});
     }
     return list;
+}
+
+MIXDocument ReadList(const QString& root)
+{
+    const QString path = root + ListName;
+    if (!Platform::FileExists(path))
+        return EmptyList();
+    std::optional<MIXDocument> list;
+    // Begun empty, the list would never come to the folders of the starts before, and they would stay for good.
+    Logging::Attempt("Can't read the list of backups; beginning it anew from the dated folders.", [&] {
+        MIXDocument stored = MIXDocument::Load(path);
+        stored.RequiredRoot("Backups");
+        list = std::move(stored);
+    });
+    return list ? std::move(*list) : ListOfFolders(root);
 }
 } // namespace
 
@@ -48,8 +68,7 @@ void DatedBackups::Create(const QString& startStamp) const
 {
     CopyFiles(startStamp);
 
-    const QString listPath = root + "backups.xml";
-    MIXDocument list = ReadList(listPath);
+    MIXDocument list = ReadList(root);
     // Two editions that start within a second share one folder, and so one entry.
     for (MIXElement* entry : list.Root.Elements("Backup"))
     {
@@ -64,7 +83,7 @@ void DatedBackups::Create(const QString& startStamp) const
         if (DeleteFolder(entries[index]->AttributeValue("Name")))
             entries[index]->Remove();
     }
-    list.Save(listPath);
+    list.Save(root + ListName);
 }
 
 void DatedBackups::CopyFiles(const QString& startStamp) const

@@ -13,6 +13,11 @@ void MainClass::CreateBackup()
         DatedBackups(ModInstallerDataCore::Helpers::BaseDir() + BackupsFolder).Create(StartStamp);
 }
 
+void MainClass::KeepDatedBackup()
+{
+    Logging::Attempt("Can't make the dated backup.", [this] { CreateBackup(); });
+}
+
 PackageFolderWatcher& MainClass::PackageWatcher()
 {
     if (!packageWatcher)

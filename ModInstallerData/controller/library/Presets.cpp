@@ -22,12 +22,12 @@ QCoro::Task<> MainClass::ExportPreset()
     const Pickers::Request request{.Title = Controls.Window->title(),
                                    .TypeName = "Mod Installer Preset",
                                    .Pattern = u'*' + Preset::Ending,
-                                   .SuggestedName = "My Preset",
-                                   .DefaultEnding = Preset::Ending.sliced(1)};
+                                   .SuggestedName = "My Preset"};
     QString path = co_await Pickers::SaveFile(Controls.Window, request);
     if (path.isEmpty())
         co_return;
-    if (!path.endsWith(request.DefaultEnding))
+    // The ending is looked for without its dot, so that "Eveningk3p" is kept as it was typed.
+    if (!path.endsWith(Preset::Ending.sliced(1)))
         path += Preset::Ending;
 
     const bool saved = Logging::Attempt("Can't write the preset " + path,

@@ -28,9 +28,10 @@ bool IsMaximised(const QWindow& window)
 
 void Centre(QWindow& window, int height, const QRect& screen)
 {
-    const int width = WidthFor(height);
-    window.setGeometry(screen.x() + (screen.width() - width) / 2, screen.y() + (screen.height() - height) / 2, width,
-                       height);
+    // From the width before it is rounded, and truncated: 337 for a height of 700 on a screen 1920 wide, not 338.
+    const auto start = [](int screenSize, double size) { return static_cast<int>(screenSize / 2 - size * 0.5); };
+    window.setGeometry(screen.x() + start(screen.width(), height * Aspect), screen.y() + start(screen.height(), height),
+                       WidthFor(height), height);
 }
 
 void MakeRoomForOptions(const MainControls& controls, const EditionLayout& layout, std::size_t count)

@@ -63,13 +63,18 @@ TEST_F(Backups, TwentyRemainAndAFolderDeletedByHandStaysListed)
     EXPECT_EQ(Platform::ListFolders(root), Stamps(4, 23));
 }
 
-TEST_F(Backups, AnUnreadableListIsBegunAnew)
+TEST_F(Backups, AnUnreadableListIsBegunAnewFromTheDatedFoldersSoThatTheOldestStillGo)
 {
-    for (const char* list : {"<Backups><Backup", "<Other/>", ""})
+    StartTimes(1, 20);
+    program.Write("Backups/keep/notes.txt", "the user's");
+    const char* const lists[] = {"<Backups><Backup", "<Other/>", ""};
+    for (int start = 21; const char* list : lists)
     {
         program.Write("Backups/backups.xml", list);
-        StartTimes(1, 1);
-        EXPECT_EQ(Listed(), Stamps(1, 1));
+        StartTimes(start, start);
+        EXPECT_EQ(Listed(), Stamps(start - 19, start)) << list;
+        EXPECT_EQ(Platform::ListFolders(root), Stamps(start - 19, start) + QStringList("keep")) << list;
+        ++start;
     }
     EXPECT_THAT(program.Log(), HasText("Can't read the list of backups"));
 }

@@ -5,6 +5,8 @@
 #include "tests/support/TestFolder.h"
 #include "tests/support/Waiting.h"
 
+#include <QElapsedTimer>
+
 namespace
 {
 class Watching : public testing::Test
@@ -62,6 +64,22 @@ TEST_F(Watching, TheReloadWaitsUntilTheClientIsIdle)
 
     idle = true;
     EXPECT_TRUE(WaitUntil([&] { return reloads == 1; }));
+}
+
+TEST(WatchingAtItsStep, TheChangedFileIsLoggedOnlyOnceTheFirstStepIsOver)
+{
+    const TestProgramFolder program;
+    const TestFolder folder;
+    const auto step = std::chrono::milliseconds(500);
+    PackageFolderWatcher watcher(folder.Path(), {[] { return true; }, [] {}}, step);
+    watcher.Arm();
+
+    QElapsedTimer clock;
+    clock.start();
+    folder.Write("a.k3", "a");
+    ASSERT_TRUE(WaitUntil([&] { return program.Log().contains("Catched file: "); }));
+    // A timer may fire a twentieth early.
+    EXPECT_GE(clock.elapsed(), step.count() * 19 / 20);
 }
 
 TEST_F(Watching, AFileThatArrivesDuringALoadIsNotMissed)

@@ -56,9 +56,18 @@ TEST_P(InstalledRecord, AMissingOrDamagedOneChangesNothing)
 
     const GameFolder game = Controller().Core->RequiredGame();
     Records::WriteInstalledPackages(game, {{"boats.k3", "Boats"}, {"sky.k3", "Sky"}});
-    ClickInMenu("InstalledButton");
     const QString record = Records::InstalledPackagesPath(game);
-    Platform::ReplaceFile(record, Platform::ReadFile(record).chopped(3));
+    const QByteArray whole = Platform::ReadFile(record);
+    Platform::ReplaceFile(record, whole.chopped(3));
+    // Told, rather than an open view that shows what the description held before.
+    ClickInMenu("InstalledButton");
+    EXPECT_EQ(Confirm(Text::InstalledViewTitle), GetString(Text::InstalledRecordDamaged));
+    EXPECT_TRUE(IsVisible("mainControlsMain"));
+    EXPECT_FALSE(Controller().InstalledViewOpen);
+
+    Platform::ReplaceFile(record, whole);
+    ClickInMenu("InstalledButton");
+    Platform::ReplaceFile(record, whole.chopped(3));
     Press(Qt::Key_F);
     EXPECT_EQ(Confirm(Text::InstalledViewTitle), GetString(Text::InstalledRecordDamaged));
     EXPECT_EQ(Listed(), "Boats, +Hud");

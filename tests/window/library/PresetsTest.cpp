@@ -7,6 +7,7 @@ namespace
 {
 using Presets = LibraryTest;
 using PresetFailures = LibraryTest;
+using PresetNames = LibraryTest;
 
 TEST_P(Presets, ExportedAndImportedGivesTheSameSelectionAndOptions)
 {
@@ -65,6 +66,26 @@ TEST_P(PresetFailures, AreToldAndChangeNothing)
     EXPECT_EQ(Confirm(Text::PresetTitle), GetString(Text::PresetNotWritten, {{"file", "/proc/a.k3p"}}));
 }
 
+TEST_P(PresetNames, OnlyANameThatDoesNotEndInTheEndingIsExtended)
+{
+    Start();
+    // Each name is new, so that no question of replacing a file comes between.
+    const std::pair<QString, QString> names[] = {
+        {"Evening", "Evening.k3p"},
+        {"Night.k3p", "Night.k3p"},
+        {"Dawnk3p", "Dawnk3p"},
+        {"Noon.txt", "Noon.txt.k3p"},
+    };
+    for (const auto& [typed, saved] : names)
+    {
+        ClickInMenu("PresetButton");
+        Pick(Downloads.Path(typed));
+        EXPECT_EQ(Confirm(Text::PresetTitle), GetString(Text::PresetExported, {{"file", Downloads.Path(saved)}}));
+        EXPECT_TRUE(Platform::FileExists(Downloads.Path(saved))) << saved.toStdString();
+    }
+}
+
 FOR_EVERY_EDITION(Presets);
 FOR_EDITIONS(PresetFailures, GameType::KV5);
+FOR_EDITIONS(PresetNames, GameType::KV5);
 } // namespace

@@ -140,6 +140,19 @@ TEST_P(Starting, AWindowClosedBeforeItHasDrawnSavesWithoutStartingAndKeepsTheDat
     EXPECT_EQ(Game.Program.Read("Backups/" + Controller().StartStamp + '/' + SettingsFileName()), SettingsWith("a.k3"));
 }
 
+TEST_P(Starting, AWindowClosedFromTheFirstRunPanelKeepsTheDatedBackup)
+{
+    Game.Program.Write(SettingsFileName(), SettingsWith("a.k3"));
+    Game.Program.Write(SettingsFileName("_hard"), SettingsWith("b.k3"));
+    Open();
+    ASSERT_TRUE(IsVisible("firstRunControls"));
+    Close();
+
+    const QString folder = "Backups/" + Controller().StartStamp + '/';
+    EXPECT_EQ(Game.Program.Read(folder + SettingsFileName("_hard")), SettingsWith("b.k3"));
+    EXPECT_THAT(Game.Program.Read("Backups/backups.xml"), HasText(Controller().StartStamp));
+}
+
 TEST_P(Starting, UnusableFilesAreNamedAndDamagedSettingsStopNothing)
 {
     Add("a.k3", Plain("Alpha").Set("DefaultInclude", "true"));
@@ -225,13 +238,18 @@ TEST_P(Starting, OnlyTheEditionsOwnTemporaryFilesAreCleared)
 
 TEST_P(Starting, TheWindowKeepsItsAspectAndComesBackAtItsHeight)
 {
-    Start();
-    Window->resize(900, 720);
-    Await("the aspect", [this] { return Window->size() == QSize(1280, 720); });
-    Close();
+    // Centred on the screen's 1920 by 1080 from the unrounded width: x = 960 - 1244.39 / 2, truncated, at 700.
+    for (const QRect placed : {QRect(320, 180, 1280, 720), QRect(337, 190, 1244, 700)})
+    {
+        Start();
+        Window->resize(900, placed.height());
+        Await("the aspect", [&] { return Window->size() == placed.size(); });
+        Close();
 
-    Open();
-    EXPECT_EQ(Window->geometry(), QRect(320, 180, 1280, 720));
+        Open();
+        EXPECT_EQ(Window->geometry(), placed);
+        Close();
+    }
 }
 
 TEST_P(Starting, AProgramFolderInsideTheGameEndsTheProcessAfterItsMessage)

@@ -180,10 +180,10 @@ void OverlayDialog::HandleKey(int key)
         if (Ui::IsShown(window.Slot(name)))
             Ui::Click(window.Slot(name));
     };
-    const bool confirms = key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && !window.IsTyping());
+    // Space confirms and Escape declines or cancels; no other key answers a dialog.
     if (key == Qt::Key_Escape)
         click(MainClass::LoadingDialogOpen ? "button_cancel" : "button_nok");
-    else if (confirms && !MainClass::LoadingDialogOpen)
+    else if (key == Qt::Key_Space && !window.IsTyping() && !MainClass::LoadingDialogOpen)
         click("button_ok");
 }
 

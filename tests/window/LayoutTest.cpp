@@ -96,6 +96,7 @@ TEST_P(Layout, TheWindowMovesUnderTheMoveCursor)
     const QPoint to = from + QPoint(20, 4);
     QTest::mouseMove(Window.get(), from);
     QTest::mousePress(Window.get(), Qt::LeftButton, {}, from);
+    EXPECT_EQ(Window->cursor().shape(), Qt::SizeAllCursor);
     QTest::mouseMove(Window.get(), to);
     EXPECT_EQ(Window->cursor().shape(), Qt::SizeAllCursor);
     QTest::mouseRelease(Window.get(), Qt::LeftButton, {}, to);

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QQuickItem>
+#include <QTest>
 
 namespace
 {
@@ -22,6 +23,13 @@ protected:
     void AskQuestion(const QString& title, std::optional<bool>* answer)
     {
         StartHandler(Keep(Window->dialog.ShowDialog(title, "Really?", "Yes", true, "No", false, true, false), answer));
+    }
+
+    /// Neither answered nor closing: a dialog that was answered has faded out by then.
+    void ExpectStillAsking()
+    {
+        QTest::qWait(500);
+        EXPECT_TRUE(Window->dialog.IsOpen());
     }
 
     void AwaitClosed()
@@ -111,12 +119,29 @@ TEST_P(Dialogs, LoadingShowsProgressAndCanBeCancelled)
 
 FOR_EVERY_EDITION(Dialogs);
 
+using DialogKeys = Dialogs;
+
+// A message has no second button for Escape to press, and Enter is no key of a dialog.
+TEST_P(DialogKeys, OnlySpaceAnswersAMessage)
+{
+    std::optional<bool> answer;
+    StartHandler(Keep(Window->dialog.ShowDialog("Message", "Done.", "OK", false, {}, false, true, false), &answer));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+        Press(key);
+    ExpectStillAsking();
+    Press(Qt::Key_Space);
+    Await("the answer", [&] { return answer.has_value(); });
+    EXPECT_TRUE(*answer);
+}
+
+// KV2 and KV3 have no shortcuts.
+FOR_EDITIONS(DialogKeys, GameType::KV4, GameType::KVO, GameType::KV5, GameType::KVGT, GameType::KV6);
+
 using DialogRules = Dialogs;
 
 TEST_P(DialogRules, KeysAnswerOnce)
 {
-    for (const auto& [key, expected] :
-         {std::pair(Qt::Key_Space, true), std::pair(Qt::Key_Return, true), std::pair(Qt::Key_Escape, false)})
+    for (const auto& [key, expected] : {std::pair(Qt::Key_Space, true), std::pair(Qt::Key_Escape, false)})
     {
         std::optional<bool> answer;
         AskQuestion("Question", &answer);
@@ -127,11 +152,13 @@ TEST_P(DialogRules, KeysAnswerOnce)
     }
     EXPECT_TRUE(Window->isVisible());
 
-    // In an input the box has the focus: Space types, and Enter confirms.
+    // In an input the box has the focus: Space types, and Enter answers nothing.
     std::optional<InputAnswer> input;
     StartHandler(Keep(Window->dialog.ShowInputDialog("Name", "Type a name.", "OK", "Cancel"), &input));
     Type("new world");
     Press(Qt::Key_Return);
+    ExpectStillAsking();
+    Click("button_ok");
     Await("the input", [&] { return input.has_value(); });
     EXPECT_EQ(input->Text, "new world");
     EXPECT_TRUE(input->Confirmed);

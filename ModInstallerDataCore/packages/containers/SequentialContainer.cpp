@@ -94,6 +94,9 @@ private:
         // So libarchive names a coder or filter that it lacks, such as ARM64 in 7z: the archive is sound.
         if (reason.startsWith("Unexpected codec ID"))
             throw FormatError("The archive is packed with a method that is not supported (" + reason + ")");
+        // So it says that a 7z archive hides even its names: the archive is sound, and encrypted like a RAR one.
+        if (reason.contains("is encrypted"))
+            throw FormatError("The archive is encrypted");
         throw FormatError("Damaged archive: " + reason);
     }
 

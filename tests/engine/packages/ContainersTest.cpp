@@ -36,6 +36,20 @@ Files ReadEverything(const PackageLoadData& loadData)
     return files;
 }
 
+/// What refused the package, or "read" when nothing did.
+std::string Refusal(const PackageLoadData& loadData)
+{
+    try
+    {
+        ReadEverything(loadData);
+        return "read";
+    }
+    catch (const Error& error)
+    {
+        return error.what();
+    }
+}
+
 class Containers : public testing::Test
 {
 protected:
@@ -143,6 +157,15 @@ TEST_F(Containers, EncryptionIsRefusedWithoutTheInstallationsPassword)
 
     SetPassword({});
     EXPECT_THROW(ReadEverything(Loose("a.ke", PackedAsRar(Password))), Error);
+
+    // Whether 7z hides the names too or only the contents, the archive is encrypted, not damaged.
+    for (const QStringList& hidden : {QStringList{}, QStringList{"-mhe=on"}})
+    {
+        const QByteArray bytes = PackedBy("7zz", QStringList{"a", "-t7z", "-snl", "-psecret"} + hidden);
+        EXPECT_THAT(Refusal(Loose("a.k5", bytes)),
+                    testing::AllOf(testing::HasSubstr("encrypted"), testing::Not(testing::HasSubstr("amaged"))))
+            << hidden.join(' ').toStdString();
+    }
 }
 
 // Two methods that the libraries lack: the error says so, instead of calling the archive damaged.
@@ -152,15 +175,7 @@ TEST_F(Containers, AMethodThatTheLibrariesLackIsRefusedAsSuch)
     for (const QStringList& packer : packers)
     {
         const PackageLoadData package = Loose(packer.first(), PackedBy("7zz", packer.mid(1)));
-        try
-        {
-            ReadEverything(package);
-            ADD_FAILURE() << packer.first().toStdString() << " was read";
-        }
-        catch (const Error& error)
-        {
-            EXPECT_THAT(error.what(), testing::HasSubstr("not supported")) << packer.first().toStdString();
-        }
+        EXPECT_THAT(Refusal(package), testing::HasSubstr("not supported")) << packer.first().toStdString();
     }
 }
 

@@ -2,12 +2,17 @@
 #include "benchmarks/support/Bench.h"
 #include "tests/program/Desktop.h"
 #include "tests/support/TestGame.h"
+#include "tests/support/Waiting.h"
 #include "tools/samples/videos/SampleVideos.h"
 #include "tools/samples/videos/VideoEncoder.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRectF>
 #include <QThread>
+
+#include <cmath>
+#include <future>
 
 #include <unistd.h>
 
@@ -113,14 +118,19 @@ struct Installation
 };
 
 /// With a null `backend`, Qt and the program choose the renderer, as they do for a new user.
-void MeasureFirstFrame(benchmark::State& state, const char* backend, const QString& renderer)
+void ChooseRenderer(const char* backend)
 {
-    const Installation installation(GameType::KV5);
-    const Desktop desktop;
     if (backend)
         qputenv("QT_QUICK_BACKEND", backend);
     else
         qunsetenv("QT_QUICK_BACKEND");
+}
+
+void MeasureFirstFrame(benchmark::State& state, const char* backend, const QString& renderer)
+{
+    const Installation installation(GameType::KV5);
+    const Desktop desktop;
+    ChooseRenderer(backend);
     Bench::Timing ours, empty;
     for ([[maybe_unused]] auto round : state)
     {
@@ -137,28 +147,119 @@ SampleGames::GameContents WithVideos(GameType game)
     return contents;
 }
 
+/// The snow's frames a second.
+constexpr double SnowRate = 25;
+
+struct Renderer
+{
+    const char* Backend;
+    QString Name;
+    /// What a window at rest with snow may cost in it.
+    double MostCores;
+};
+
+const Renderer Renderers[] = {{"software", "software renderer", 0.1},
+                              {nullptr, "no renderer named, where Qt would take Mesa's software OpenGL", 0.2}};
+
+/// Runs `watch` on KV4's and KV5's windows, with the videos of their backgrounds, in each renderer.
+void InEachLiveWindow(const std::function<void(const Installation&, const Desktop&, const Renderer&)>& watch)
+{
+    for (const GameType game : {GameType::KV4, GameType::KV5})
+    {
+        const Installation installation(WithVideos(game));
+        SampleGames::MakeVideoPack(game, installation.Game.Program.Path());
+        const Desktop desktop;
+        for (const Renderer& renderer : Renderers)
+        {
+            ChooseRenderer(renderer.Backend);
+            watch(installation, desktop, renderer);
+        }
+    }
+}
+
+constexpr int WatchedSeconds = 10;
+
 struct Liveliness
 {
     double Cores = 0;
     double FramesPerSecond = 0;
 };
 
-/// Watches the window for 10 s once its start is over, the pointer resting outside it.
-Liveliness Watch(const Installation& installation, const Desktop& desktop)
+/// What the user does in the watched window. Either may be left empty.
+struct Use
 {
-    constexpr int Seconds = 10;
+    template <typename Result>
+    using InWindow = std::function<Result(const Installation&, const Desktop&, const QString& window)>;
+
+    /// Done once the window is active, a second before the watch begins.
+    InWindow<void> Before;
+    /// xdotool's commands, which run alongside the watched seconds.
+    InWindow<QStringList> Meanwhile;
+};
+
+/// Watches the window once its start is over, the pointer resting outside it unless `use` moves it.
+Liveliness Watch(const Installation& installation, const Desktop& desktop, const Use& use = {})
+{
     Running program = installation.Start();
     // The start checks the game behind a loading dialog, and then the video begins.
     program.FramesDrawnIn(7);
-    const QString window = desktop.Do({"search", "--onlyvisible", "--pid", QString::number(program.ProcessId())});
+    const QString window =
+        desktop.Do({"search", "--onlyvisible", "--pid", QString::number(program.ProcessId())}).section('\n', 0, 0);
     Bench::Require(!window.isEmpty(), "the window shows");
-    desktop.Do({"windowactivate", "--sync", window.section('\n', 0, 0), "mousemove", "0", "0"});
+    desktop.Do({"windowactivate", "--sync", window, "mousemove", "0", "0"});
+    if (use.Before)
+        use.Before(installation, desktop, window);
     program.FramesDrawnIn(1);
+    // On a thread of its own, so that the program's frames are read while xdotool works.
+    const std::future<void> meanwhile = std::async(std::launch::async, [&] {
+        if (use.Meanwhile)
+            desktop.Do(use.Meanwhile(installation, desktop, window));
+    });
     const double before = program.ProcessorSeconds();
-    const int frames = program.FramesDrawnIn(Seconds);
+    const int frames = program.FramesDrawnIn(WatchedSeconds);
     // A frame that was due as the count began is not held against the rate.
-    return {.Cores = (program.ProcessorSeconds() - before) / Seconds,
-            .FramesPerSecond = static_cast<double>(std::max(frames - 1, 0)) / Seconds};
+    const Liveliness live{.Cores = (program.ProcessorSeconds() - before) / WatchedSeconds,
+                          .FramesPerSecond = static_cast<double>(std::max(frames - 1, 0)) / WatchedSeconds};
+    meanwhile.wait();
+    return live;
+}
+
+/// Where the pointer passes over the package list, which fills the left of either edition's window with rows, as
+/// parts of the window's width and height: the window scales a picture of 1600 x 900.
+const QRectF PackageRows(26 / 1600.0, 150 / 900.0, 580 / 1600.0, 650 / 900.0);
+
+/// The pointer sweeps up and down over the package rows in the window's current size, so that one row after the
+/// other takes on its hover look, for as long as the watch lasts.
+QStringList SweepOverPackages(const Installation&, const Desktop& desktop, const QString& window)
+{
+    constexpr int MoveMs = 20;
+    // Nine pixels of the 1600 x 900 picture a move: a pointer moved briskly.
+    constexpr double Step = 0.01;
+    const QStringList size = desktop.Do({"getwindowgeometry", "--shell", window}).split('\n');
+    const double width = size.filter("WIDTH=").value(0).section('=', 1).toDouble();
+    const double height = size.filter("HEIGHT=").value(0).section('=', 1).toDouble();
+    Bench::Require(width > 0 && height > 0, "the window has a size");
+    QStringList commands;
+    for (int move = 0; move < WatchedSeconds * 1000 / MoveMs; ++move)
+    {
+        // There and back along the rows.
+        const double along = std::fmod(move * Step, 2 * PackageRows.height());
+        const double y = PackageRows.top() + std::min(along, 2 * PackageRows.height() - along);
+        commands << "mousemove"
+                 << "--window" << window << QString::number(qRound(PackageRows.center().x() * width))
+                 << QString::number(qRound(y * height)) << "sleep" << QString::number(MoveMs / 1000.0);
+    }
+    return commands;
+}
+
+/// P in the packages' view asks to restore the game's files; with nothing installed, a message says that there is
+/// nothing to restore, and stays until it is answered.
+void OpenMessage(const Installation& installation, const Desktop& desktop, const QString& window)
+{
+    const auto told = [&] { return installation.Game.Program.Log().count("No files changed."); };
+    const qsizetype before = told();
+    desktop.Press(window, "p");
+    Bench::Require(WaitUntil([&] { return told() > before; }), "P opens the message that there is nothing to restore");
 }
 } // namespace
 
@@ -166,14 +267,6 @@ Liveliness Watch(const Installation& installation, const Desktop& desktop)
 // change.
 KORVATH_BENCHMARK(LiveWindows, 1)
 {
-    constexpr double SnowRate = 25;
-    const struct
-    {
-        const char* Backend;
-        QString Renderer;
-        double MostCores;
-    } renderers[] = {{"software", "software renderer", 0.1},
-                     {nullptr, "no renderer named, where Qt would take Mesa's software OpenGL", 0.2}};
     const struct
     {
         bool Snow;
@@ -186,28 +279,42 @@ KORVATH_BENCHMARK(LiveWindows, 1)
                     {true, true, "snow and video", 1.5, SnowRate}};
     for ([[maybe_unused]] auto round : state)
     {
-        for (const GameType game : {GameType::KV4, GameType::KV5})
-        {
-            const Installation installation(WithVideos(game));
-            SampleGames::MakeVideoPack(game, installation.Game.Program.Path());
-            const Desktop desktop;
-            for (const auto& renderer : renderers)
+        InEachLiveWindow([&](const Installation& installation, const Desktop& desktop, const Renderer& renderer) {
+            for (const auto& content : contents)
             {
-                if (renderer.Backend)
-                    qputenv("QT_QUICK_BACKEND", renderer.Backend);
-                else
-                    qunsetenv("QT_QUICK_BACKEND");
-                for (const auto& content : contents)
-                {
-                    installation.Set(content.Snow, content.Video);
-                    const Liveliness live = Watch(installation, desktop);
-                    const QString what = installation.Code + ", " + content.Content + ", " + renderer.Renderer;
-                    Bench::AtMost(what + ": processor time", live.Cores, renderer.MostCores * content.CoresFactor,
-                                  "cores");
-                    Bench::AtMost(what + ": frames drawn", live.FramesPerSecond, content.MostFrames, "per s");
-                }
+                installation.Set(content.Snow, content.Video);
+                const Liveliness live = Watch(installation, desktop);
+                const QString what = installation.Code + ", " + content.Content + ", " + renderer.Name;
+                Bench::AtMost(what + ": processor time", live.Cores, renderer.MostCores * content.CoresFactor, "cores");
+                Bench::AtMost(what + ": frames drawn", live.FramesPerSecond, content.MostFrames, "per s");
             }
-        }
+        });
+    }
+}
+
+// A pointer over the package list or a message over snow and video changes little of the window: it costs little
+// more than they do, and frames stay paced as at rest.
+KORVATH_BENCHMARK(WindowsInUse, 1)
+{
+    const struct
+    {
+        QString Name;
+        double MostCores;
+        Use Doing;
+    } uses[] = {{"pointer sweeping over the package list", 0.3, {.Meanwhile = SweepOverPackages}},
+                {"a message open", 0.15, {.Before = OpenMessage}}};
+    for ([[maybe_unused]] auto round : state)
+    {
+        InEachLiveWindow([&](const Installation& installation, const Desktop& desktop, const Renderer& renderer) {
+            installation.Set(true, true);
+            for (const auto& use : uses)
+            {
+                const Liveliness live = Watch(installation, desktop, use.Doing);
+                const QString what = installation.Code + ", snow and video, " + use.Name + ", " + renderer.Name;
+                Bench::AtMost(what + ": processor time", live.Cores, use.MostCores, "cores");
+                Bench::AtMost(what + ": frames drawn", live.FramesPerSecond, SnowRate, "per s");
+            }
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ModInstallerDataCore/game/Edition.h"
 #include "UILibrary/items/ForegroundBase.h"
+#include "UILibrary/items/Picture.h"
 #include "tests/window/harness/EditionTest.h"
 #include "tools/samples/videos/SampleVideos.h"
 
@@ -130,6 +131,8 @@ public:
         foreground = Window->contentItem()->findChild<ForegroundBase*>();
         const QMetaObject::Connection checking = QObject::connect(
             Window.get(), &QQuickWindow::frameSwapped, Window.get(), [this] { CheckFrame(); }, Qt::DirectConnection);
+        for (Picture* picture : Window->contentItem()->findChildren<Picture*>())
+            QObject::connect(picture, &Picture::drawnAnew, Window.get(), [this] { picturesDrawn = true; });
 
         std::vector<Seen> seen;
         for (const Step& step : steps)
@@ -159,9 +162,12 @@ public:
 
     /// On each frame that follows a step: the screen as that frame left it, against the window drawn anew at the same
     /// moment with the controls on their own. Nothing else runs in between, so the snow and the video stand still.
+    /// Only the frames that draw the pictures beneath anew count: in another, one of them may hold a frame that is to
+    /// be drawn with the next, which the window drawn anew would show already.
     void CheckFrame()
     {
-        if (framesToCheck == 0 || checking)
+        const bool drawn = std::exchange(picturesDrawn, false);
+        if (framesToCheck == 0 || checking || !drawn)
             return;
         --framesToCheck;
         checking = true;
@@ -205,6 +211,7 @@ public:
     QPointer<ForegroundBase> foreground;
     int framesToCheck = 0;
     bool checking = false;
+    bool picturesDrawn = false;
     Seen current;
 };
 

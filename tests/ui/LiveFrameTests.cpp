@@ -278,8 +278,10 @@ TEST_F(CarriedControls, AtRestAreDrawnIntoTheSnowBeneathAndLookAsIfDrawnAbove)
         snow->update();
         return Draw();
     };
-    fall(1);
+    // The frame in which the controls become one picture of their own shows them already.
+    const QImage first = fall(1);
     const QImage shownAbove = Draw();
+    EXPECT_EQ(first, shownAbove);
     ASSERT_TRUE(Carried());
     EXPECT_EQ(Draw(), shownAbove);
 

@@ -29,7 +29,11 @@ bool IsMaximised(const QWindow& window)
 void Centre(QWindow& window, int height, const QRect& screen)
 {
     // From the width before it is rounded, and truncated: 337 for a height of 700 on a screen 1920 wide, not 338.
-    const auto start = [](int screenSize, double size) { return static_cast<int>(screenSize / 2 - size * 0.5); };
+    // The middle of the screen in whole pixels, as the window's place has always been reckoned.
+    const auto start = [](int screenSize, double size) {
+        const int middle = screenSize / 2;
+        return static_cast<int>(middle - size * 0.5);
+    };
     window.setGeometry(screen.x() + start(screen.width(), height * Aspect), screen.y() + start(screen.height(), height),
                        WidthFor(height), height);
 }

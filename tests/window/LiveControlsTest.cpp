@@ -198,6 +198,15 @@ public:
 
     void MovePointer(QPoint to) const { QTest::mouseMove(Window.get(), to); }
 
+    /// Turns the wheel over the middle of a control, the pointer resting there.
+    void Wheel(const QString& name, int angle) const
+    {
+        const QPointF middle = Bounds(name).center();
+        MovePointer(middle.toPoint());
+        QWheelEvent wheel(middle, Window->mapToGlobal(middle), {}, {0, angle}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(Window.get(), &wheel);
+    }
+
     static constexpr int FramesChecked = 4;
     /// The pointer comes to rest where no control is.
     static constexpr QPoint Aside{1595, 600};
@@ -240,6 +249,24 @@ const std::vector<LiveControls::Step>& LiveControls::Steps()
          [](S& s) {
              for (int times = 0; times < 4; ++times)
                  s.Press(Qt::Key_Backspace);
+         }},
+        {"collapse a category",
+         [](S& s) {
+             s.Click(s.Row("ic", "Graphics"));
+             s.MovePointer(Aside);
+         }},
+        {"expand it again",
+         [](S& s) {
+             s.Click(s.Row("ic", "Graphics"));
+             s.MovePointer(Aside);
+         }},
+        {"scroll the list", [](S& s) { s.Wheel("ic", -360); }},
+        {"scroll it back", [](S& s) { s.Wheel("ic", 360); }},
+        {"drag a package over the window", [](S& s) { std::ignore = s.Drag({s.Game.PackagePath("Golden Hour.k5")}); }},
+        {"the drag leaves",
+         [](S& s) {
+             QDragLeaveEvent leave;
+             QCoreApplication::sendEvent(s.Window.get(), &leave);
          }},
         {"a message",
          [](S& s) {

@@ -15,10 +15,10 @@ using namespace std::chrono_literals;
 // The controls of a window lie in a foreground that the picture beneath draws into itself while they rest and the snow
 // falls or the video plays. Whatever a user does, the screen must show what the window holds from the first frame
 // that follows. Each step of a walk through the window is done twice: in a still window (a day in June, no video), and
-// in a live one (30 December, as the snow falls and the video plays in real time). After each step, every one of the
-// next frames of the live window as the screen shows it (the window's pixels as the frame left them) is compared with
-// the same moment drawn anew with the controls on their own, and so is the still window once it has drawn the step;
-// and the controls that the live window holds are compared with the still one's.
+// in a live one (30 December, as the snow falls and the video plays in real time). After each step, each of the next
+// frames of the live window as the screen shows it (the window's pixels as the frame left them) is compared with the
+// same moment drawn anew with the controls on their own, and the controls that the live window holds are compared
+// with the still one's.
 namespace
 {
 /// Drawn above everything, it draws nothing, but no picture beneath can carry the controls while it is shown.

@@ -1,12 +1,11 @@
 #include "ModInstallerDataCore/CoreClass.h"
 #include "ModInstallerDataCore/formats/ZipWriter.h"
 #include "ModInstallerDataCore/platform/Files.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestGame.h"
 
 #include <QFile>
-
-#include <malloc.h>
 
 using SampleGames::ModpackBytes;
 using SampleGames::PackageBuilder;
@@ -114,17 +113,6 @@ TEST_F(Loading, AnUnusableFileIsNamedWithItsReasonLoggedAndTheOthersLoad)
         EXPECT_THAT(log, HasText(name + " - Can't load"));
 }
 
-double StatusMiB(const QByteArray& field)
-{
-    QFile status("/proc/self/status");
-    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.simplified().split(' ').value(1).toDouble() / 1024;
-    ADD_FAILURE() << "No " << field.constData();
-    return 0;
-}
-
 TEST_F(Loading, TheMemoryOfALoadIsBoundedWhateverTheNumberOfThreads)
 {
     // Documents that deflate to a few hundred KiB: 300 MiB, past the limit, and 12 MiB, within it, which each take
@@ -149,14 +137,11 @@ TEST_F(Loading, TheMemoryOfALoadIsBoundedWhateverTheNumberOfThreads)
     }
     game.AddPackage("fine.k3", PackageBuilder("Fine"));
 
-    malloc_trim(0);
-    const double before = StatusMiB("VmRSS:");
-    QFile peak("/proc/self/clear_refs");
-    ASSERT_TRUE(peak.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && peak.write("5") == 1);
+    const PeakMemory memory;
     core.ThreadsPackages = 16;
     core.LoadPackagesC();
 
-    EXPECT_LT(StatusMiB("VmHWM:") - before, 256);
+    EXPECT_LT(memory.MiBAboveStart(), 256);
     ASSERT_EQ(core.Packages.size(), 17);
     EXPECT_THAT(core.ErrorPackages.split(", "), testing::UnorderedElementsAreArray(names));
     EXPECT_THAT(game.Program.Log(), HasText("larger than 16 MiB, from info.xml on"));

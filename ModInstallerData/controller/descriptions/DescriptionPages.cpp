@@ -1,7 +1,11 @@
 #include "ModInstallerData/controller/descriptions/DescriptionPages.h"
 
+#include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/game/Edition.h"
+#include "ModInstallerDataCore/packages/model/PackageLoadData.h"
 #include "ModInstallerDataCore/platform/Error.h"
+
+#include <QHash>
 
 namespace
 {
@@ -54,13 +58,23 @@ QString DescriptionPages::WithColors(QString text) const
 QString DescriptionPages::WithPictures(const QString& body, const PackageLoadData* source)
 {
     static const QRegularExpression marked(R"(\[imgpath\](.+?)\[/imgpath\]*)");
+    // Each picture is looked for once, and only so many: each look opens the package.
+    QHash<QString, QString> paths;
+    const auto pathOf = [&](const QString& name) {
+        if (const auto known = paths.constFind(name); known != paths.cend())
+            return *known;
+        const bool isLookedFor = source && paths.size() < MostPictures;
+        if (source && paths.size() == MostPictures)
+            Logging::Write("The description of " + source->FileName + " names more than " +
+                           QString::number(MostPictures) + " pictures; the others are not shown");
+        return *paths.insert(name, isLookedFor ? pictures.LoadImageFromPackageToFile(name, *source) : name);
+    };
     QString result;
     qsizetype done = 0;
     for (const QRegularExpressionMatch& match : marked.globalMatch(body))
     {
-        const QString name = Unescaped(match.captured(1));
         result += QStringView(body).sliced(done, match.capturedStart() - done);
-        result += (source ? pictures.LoadImageFromPackageToFile(name, *source) : name).toHtmlEscaped();
+        result += pathOf(Unescaped(match.captured(1))).toHtmlEscaped();
         done = match.capturedEnd();
     }
     result += QStringView(body).sliced(done);

@@ -21,6 +21,9 @@ class DescriptionPages
 public:
     DescriptionPages(const Edition& edition, const ThemeColors& theme, const QString& tempFolder);
 
+    /// The different pictures that one page takes from its package; further ones are shown as missing.
+    static constexpr int MostPictures = 256;
+
     /// The body for a BBCode text, after `htmlPrefix`: placeholders filled, and pictures taken out of `source`.
     /// Throws when that package cannot be read.
     QString Body(QString bbCode, const PackageLoadData* source = nullptr, const QString& htmlPrefix = {});

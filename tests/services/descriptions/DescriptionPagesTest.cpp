@@ -85,6 +85,21 @@ TEST_F(Descriptions, APictureIsExtractedOnceUnderANameOfOurOwn)
     EXPECT_THROW(BodyOf(*package), Error);
 }
 
+TEST_F(Descriptions, APackageIsSearchedOnceForEachPictureAndForSoManyPictures)
+{
+    QString description = QString("[img]gone.png[/img]").repeated(1'000);
+    for (int number = 0; number < 2 * DescriptionPages::MostPictures; ++number)
+        description += QString("[img]gone %1.png[/img]").arg(number);
+    const auto package = Load(PackageBuilder("Mod")
+                                  .Set("Description", description + "[img]shot.png[/img]")
+                                  .Entry("media/shot.png", "pixels"));
+
+    EXPECT_THAT(BodyOf(*package), AllOf(HasText(R"(src="gone.png")"), HasText(R"(src="shot.png")")));
+    const QString log = game.Program.Log();
+    EXPECT_EQ(log.count(" was not found in Mod.k3"), DescriptionPages::MostPictures);
+    EXPECT_THAT(log, HasText("The description of Mod.k3 names more than 256 pictures; the others are not shown"));
+}
+
 TEST_F(Descriptions, HeaderTextsAndPictureNamesCannotBringMarkup)
 {
     const QString oddName = "R&D [1].png";

@@ -1,6 +1,8 @@
 #include "fuzz/Readers.h"
 
 #include "ModInstallerData/controller/descriptions/BbCodeProcessor.h"
+#include "ModInstallerData/controller/descriptions/DescriptionPages.h"
+#include "ModInstallerData/controller/descriptions/PackageDescription.h"
 #include "ModInstallerData/controller/settings/SettingsFile.h"
 #include "ModInstallerData/controller/sync/SyncManifest.h"
 #include "ModInstallerData/controller/updater/UpdatePlan.h"
@@ -66,13 +68,13 @@ QString PackageFolderPath()
 }
 
 /// Leaves the one package file in the edition's package folder and loads the folder as the program does.
-void LoadPackageFile(const QString& fileName, const QByteArray& bytes)
+PackageFolder::Contents LoadPackageFile(const QString& fileName, const QByteArray& bytes)
 {
     QDir folder(PackageFolderPath());
     folder.removeRecursively();
     QDir().mkpath(folder.path());
     WriteFile(folder.filePath(fileName), bytes);
-    PackageFolder::Load(Kv5(), 1);
+    return PackageFolder::Load(Kv5(), 1);
 }
 
 /// The first byte picks one of `choices`; the rest are the content.
@@ -223,11 +225,9 @@ void ReadRegistry(const QByteArray& bytes)
     (void)registry.SubKeys("Software\\Wow6432Node\\Corvane\\Launcher\\Installs");
 }
 
-/// A description as the HTML view lays it out and paints it.
-void ReadBbCode(const QByteArray& bytes)
+/// A page as the HTML view lays it out and paints it.
+void ShowPage(const QString& html)
 {
-    static const BbCodeProcessor processor("#FBA536");
-    const QString html = processor.Format(QString::fromUtf8(bytes));
     const HtmlPictureRules rules{Scratch().path(), [] { return QStringLiteral("Loading"); },
                                  [](const QString& name) { return "Cannot show " + name; }};
     HtmlPage page(html, rules, [] {});
@@ -236,6 +236,33 @@ void ReadBbCode(const QByteArray& bytes)
     QImage canvas(Width, height, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
     page.Paint(painter, canvas.rect());
+}
+
+/// A help text or a wiki page.
+void ReadBbCode(const QByteArray& bytes)
+{
+    static const BbCodeProcessor processor("#FBA536");
+    ShowPage(processor.Format(QString::fromUtf8(bytes)));
+}
+
+/// The description of a package that holds a picture, shown as the window shows it when its row is hovered.
+void ReadDescription(const QByteArray& bytes)
+{
+    MIXDocument info;
+    info.Root = MIXElement("PackageInfo");
+    info.Root.Add("Name", "Described");
+    info.Root.Add("Description", QString::fromUtf8(bytes));
+    ZipWriter zip;
+    zip.Add("info.xml", info.ToBytes());
+    zip.Add("media/shot.png", "not really a picture");
+    const PackageFolder::Contents contents = LoadPackageFile("described.k3", zip.ToBytes());
+    if (contents.Packages.empty())
+        return;
+    const Package& package = *contents.Packages.front();
+
+    static DescriptionPages pages(Kv5(), {Qt::yellow, Qt::blue, Qt::white}, ScratchPath("pictures/"));
+    ShowPage(pages.Page(pages.Body(PackageDescription::BbCode(package), &package.LoadData,
+                                   PackageDescription::HeaderStrip(package, pages.Look))));
 }
 
 constexpr std::array Readers{
@@ -256,6 +283,7 @@ constexpr std::array Readers{
     FuzzReader{"key-values", ReadKeyValues},
     FuzzReader{"registry", ReadRegistry},
     FuzzReader{"bbcode", ReadBbCode},
+    FuzzReader{"description", ReadDescription},
 };
 
 } // namespace
@@ -282,6 +310,7 @@ void PrepareFuzzReaders()
     if (!Scratch().isValid())
         qFatal("No scratch folder.");
     ModInstallerDataCore::Helpers::UseProgramFolder(Scratch().path());
-    for (const QString& folder : {ScratchPath("bin"), GameRoot() + "data_win32", PackageFolderPath()})
+    for (const QString& folder :
+         {ScratchPath("bin"), GameRoot() + "data_win32", PackageFolderPath(), ScratchPath("pictures")})
         QDir().mkpath(folder);
 }

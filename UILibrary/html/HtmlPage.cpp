@@ -1,5 +1,7 @@
 #include "UILibrary/html/HtmlPage.h"
 
+#include "UILibrary/html/BoundedHtml.h"
+
 #include <litehtml/el_image.h>
 
 #include <QFileInfo>
@@ -91,7 +93,7 @@ private:
 HtmlPage::HtmlPage(const QString& html, const HtmlPictureRules& rules, std::function<void()> onPictureLoaded)
     : rules(rules), pictures(rules.Folder, std::move(onPictureLoaded))
 {
-    document = litehtml::document::createFromUTF8(html.toUtf8().constData(), this, &DefaultContext());
+    document = litehtml::document::createFromUTF8(BoundedHtml::Of(html).toUtf8().constData(), this, &DefaultContext());
 }
 
 int HtmlPage::LayOut(int width)

@@ -1,10 +1,13 @@
 #include "ModInstallerDataCore/CoreClass.h"
 #include "ModInstallerDataCore/formats/Hashes.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "UILibrary/html/HtmlPanel.h"
 #include "UILibrary/html/HtmlPictures.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/window/harness/EditionTest.h"
+#include "tests/window/harness/FrameGaps.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -202,6 +205,36 @@ TEST_P(DescriptionRules, APackageThatHasBecomeUnreadableSaysSo)
     QFile::remove(path);
     Hover(Row("ic", "Sky"));
     EXPECT_EQ(Confirm(Text::ErrorTitle), Languages::GetString(Text::DescriptionFailed));
+}
+
+TEST_P(DescriptionRules, AnyDescriptionIsShownWhileTheWindowGoesOnDrawing)
+{
+    const auto nested = [](const QString& opening, const QString& closing, int levels) {
+        return opening.repeated(levels) + "Deepest" + closing.repeated(levels);
+    };
+    const auto filled = [](const QString& unit) { return unit.repeated(ShownText::LongestDescription / unit.size()); };
+    const std::vector<std::pair<QString, QString>> descriptions = {
+        {"Quoted", nested("[quote]", "[/quote]", 100'000)},
+        {"Deep", nested("[quote]", "[/quote]", 10'000)},
+        {"Titled", nested("[quote=x]", "[/quote]", 10'000)},
+        {"Floating", filled("[img align=left]a.png[/img]")},
+        {"Spanning", "[table][tr][td colspan=100000000]x[/td][/tr][/table]"},
+        {"Broken", filled("\n")},
+    };
+    for (const auto& [name, description] : descriptions)
+        Game.AddPackage(name + ".k3", PackageBuilder(name).Set("Description", description));
+    Start();
+
+    for (const auto& [name, description] : descriptions)
+    {
+        SCOPED_TRACE(name.toStdString());
+        const PeakMemory memory;
+        const FrameGaps gaps(*Window);
+        Show("ic", name);
+        EXPECT_GT(View().ContentHeight(), 0);
+        EXPECT_LT(gaps.Longest(), 1000) << "milliseconds without a frame";
+        EXPECT_LT(memory.MiBAboveStart(), 256);
+    }
 }
 
 FOR_EDITIONS(DescriptionRules, GameType::KV5);

@@ -234,6 +234,7 @@ TEST_P(DescriptionRules, AnyDescriptionIsShownWhileTheWindowGoesOnDrawing)
         EXPECT_GT(View().ContentHeight(), 0);
         EXPECT_LT(gaps.Longest(), 1000) << "milliseconds without a frame";
         EXPECT_LT(memory.MiBAboveStart(), 256);
+        Screenshot("description " + name);
     }
 }
 

@@ -1,6 +1,10 @@
+#include "ModInstallerData/controller/updater/FileDownloader.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/platform/Files.h"
 #include "UILibrary/Controls.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Installation.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/peers/DiscordClient.h"
 #include "tests/support/peers/UpdateServer.h"
 #include "tests/window/harness/EditionTest.h"
@@ -17,6 +21,9 @@ protected:
         this->Game.Program.Write("bin/Program", "old");
         server.Publish("MI", {{"bin\\Program", "new"}});
         server.Serve("/uota4/changelog/MI", {"What is new"});
+        // After a failure the user is offered the download page.
+        ModInstallerDataCore::Helpers::SetDesktopHooks(
+            {.OpenAddress = [this](const QString& address) { this->Game.Program.Write("opened", address.toUtf8()); }});
     }
 
     void BeginUpdate()
@@ -42,6 +49,26 @@ protected:
             return WaitUntil([] { return false; });
         };
         EXPECT_EXIT(confirmAndRunOn(), testing::ExitedWithCode(0), "");
+    }
+
+    /// An update that the archive "MI.zip" fails: the window tells it and goes on drawing, and nothing is left but
+    /// the log and what the start keeps in any case.
+    void ExpectFailureThatLeavesNothing(const QString& logged)
+    {
+        this->Start();
+        const QStringList kept = Platform::ListFiles(this->Game.Program.Path());
+        const auto games = FolderContents(this->Game.Games.Path());
+        const PeakMemory memory;
+        this->Click("UpdateButton");
+        this->Confirm(Text::UpdateTitle);
+        AwaitText(Text::UpdateFailed);
+        EXPECT_LT(this->AwaitNextFrame(), std::chrono::seconds(1));
+        EXPECT_LT(memory.MiBAboveStart(), 256);
+        EXPECT_THAT(this->Game.Program.Log(), HasText(logged));
+        EXPECT_EQ(Platform::ListFiles(this->Game.Program.Path()), kept);
+        EXPECT_EQ(FolderContents(this->Game.Games.Path()), games);
+        ExpectOkToEndTheProcess();
+        EXPECT_EQ(this->Game.Program.Read("bin/Program"), "old");
     }
 
     UpdateServer server;
@@ -79,8 +106,6 @@ TEST_F(UpdatingInKV5, ACancelBeforeTheDownloadsLeavesTheWindowRunning)
 
 TEST_F(UpdatingInKV5, ACancelledDownloadOffersTheDownloadPageAndEndsTheProcess)
 {
-    ModInstallerDataCore::Helpers::SetDesktopHooks(
-        {.OpenAddress = [this](const QString& address) { Game.Program.Write("opened", address.toUtf8()); }});
     server.Deliver("/files/MI.zip", HttpsServer::Delivery::Stalled);
     BeginUpdate();
     Await("half of the download", [this] { return TextOf("dialog_desc").contains("MI.zip | "); });
@@ -92,6 +117,21 @@ TEST_F(UpdatingInKV5, ACancelledDownloadOffersTheDownloadPageAndEndsTheProcess)
     ExpectOkToEndTheProcess();
     EXPECT_EQ(Game.Program.Read("opened"), server.BaseAddress() + "kv5/");
     EXPECT_EQ(Game.Program.Read("bin/Program"), "old");
+}
+
+TEST_F(UpdatingInKV5, AnArchiveThatStatesMoreThanTheLargestFileIsRefusedBeforeAByteOfIt)
+{
+    server.Serve("/files/MI.zip", {.Body = QByteArray(64 << 10, 'x'),
+                                   .How = HttpsServer::Delivery::Endless,
+                                   .StatedLength = FileDownloader::LargestFile + 1});
+    ExpectFailureThatLeavesNothing("/files/MI.zip is larger than 4.0 GB");
+}
+
+TEST_F(UpdatingInKV5, ABodyWithoutEndStopsWhenTheDiskRunsShort)
+{
+    server.Serve("/files/MI.zip", {.Body = QByteArray(64 << 10, 'x'), .How = HttpsServer::Delivery::Endless});
+    const FileSizeLimit fullDisk(64 << 20);
+    ExpectFailureThatLeavesNothing("MI.zip: File too large");
 }
 
 TEST_F(UpdatingInKV5, AFailedCheckShowsTheButtonWithANotice)

@@ -2,8 +2,9 @@
 
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
-#include "ModInstallerDataCore/formats/MIXDocument.h"
 #include "ModInstallerDataCore/formats/StringExtensions.h"
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
 
 #include <QSet>
 
@@ -130,10 +131,26 @@ QString SettingsFile::PathOf(const QString& settingsName)
     return ModInstallerDataCore::Helpers::BaseDir() + settingsName + ".xml";
 }
 
+MIXDocument SettingsFile::Load(const QString& path)
+{
+    const std::unique_ptr<QFile> file = Platform::OpenForReading(path);
+    if (file->size() <= LargestFile)
+    {
+        // Held to the limit while it is read too, in case the file grows meanwhile.
+        const QByteArray bytes = file->read(LargestFile + 1);
+        if (file->error() != QFile::NoError)
+            throw IoError("Cannot read " + path + ": " + file->errorString());
+        if (bytes.size() <= LargestFile)
+            return MIXDocument::Load(bytes);
+    }
+    throw FormatError(path + " is larger than " + QString::number(LargestFile >> 20) +
+                      " MiB, more than any settings file needs, and is taken for a damaged one.");
+}
+
 void SettingsFile::Read(const QString& path, Settings& settings)
 {
     settings.List = {};
-    const MIXDocument document = MIXDocument::Load(path);
+    const MIXDocument document = Load(path);
     const MIXElement& root = document.RequiredRoot(RootName);
     ReadValues(root, settings);
     ReadList(root, settings.List);
@@ -151,7 +168,7 @@ std::optional<QString> SettingsFile::LanguageOf(const QString& path)
 {
     try
     {
-        const MIXDocument document = MIXDocument::Load(path);
+        const MIXDocument document = Load(path);
         if (const MIXElement* language = document.RequiredRoot(RootName).Element("Language"))
             return language->Value.toLower();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModInstallerData/controller/settings/Preferences.h"
+#include "ModInstallerDataCore/formats/MIXDocument.h"
 
 #include <optional>
 #include <utility>
@@ -37,8 +38,16 @@ struct Settings : Preferences
 
 namespace SettingsFile
 {
+/// Far above what any selection needs. A larger file is taken for a damaged one, so that reading it cannot take the
+/// memory, and saving it again cannot fill the dated backups.
+inline constexpr qint64 LargestFile = 16 << 20;
+
 /// The file of a settings name such as "SettingsKV5", in the program folder.
 QString PathOf(const QString& settingsName);
+
+/// The document of a settings file, for any reader of it. Throws `FormatError` for a file larger than `LargestFile`
+/// before it is read, as for a malformed one.
+MIXDocument Load(const QString& path);
 
 /// Reads value after value into `settings`. A fault throws, and what was read before it stays. Where a file name, an
 /// option or a category is given twice, the first counts.

@@ -1,5 +1,6 @@
 #include "ModInstallerData/editors/savegames/ProfileFolder.h"
 
+#include "ModInstallerData/controller/settings/SettingsFile.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/formats/MIXDocument.h"
 #include "ModInstallerDataCore/game/GameLocation.h"
@@ -47,12 +48,12 @@ std::optional<LauncherProfile> FindLauncherProfileFolder(const Edition& edition)
 
 QString ReadProfileFolder(const QString& settingsPath)
 {
-    return MIXDocument::Load(settingsPath).RequiredRoot("Settings").RequiredElement("ProfileLocation").Value;
+    return SettingsFile::Load(settingsPath).RequiredRoot("Settings").RequiredElement("ProfileLocation").Value;
 }
 
 void WriteSavesSettings(const QString& settingsPath, const QString& profileFolder, const QString& lastSnapshot)
 {
-    MIXDocument settings = MIXDocument::Load(settingsPath);
+    MIXDocument settings = SettingsFile::Load(settingsPath);
     settings.RequiredRoot("Settings");
     SetValue(settings.Root, "ProfileLocation", profileFolder);
     SetValue(settings.Root, "LastSelectedSaveSlot", lastSnapshot);

@@ -1,5 +1,8 @@
 #include "ModInstallerData/controller/settings/SettingsWriter.h"
+#include "ModInstallerData/editors/savegames/ProfileFolder.h"
 #include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestFolder.h"
 
@@ -111,6 +114,31 @@ TEST_F(SettingsFileTest, AFaultKeepsWhatWasReadBeforeItAndTheEarlierValuesAfterI
         EXPECT_EQ(settings.Language, language);
         EXPECT_EQ(settings.SnowEE, snow);
     }
+}
+
+TEST_F(SettingsFileTest, AFileBeyondTheLimitIsTakenForDamagedByEveryReaderBeforeItIsRead)
+{
+    const auto ofSize = [](qint64 size) {
+        const QByteArray head = "<Settings><Language>de</Language><ProfileLocation>";
+        const QByteArray tail = "</ProfileLocation><ZipPairs/></Settings>";
+        return head + QByteArray(size - head.size() - tail.size(), 'a') + tail;
+    };
+    const QString path = Write(ofSize(SettingsFile::LargestFile));
+    EXPECT_EQ(Read(path).Language, "de");
+
+    Write(ofSize(SettingsFile::LargestFile + 1));
+    const PeakMemory memory;
+    Settings settings;
+    settings.Language = "old";
+    EXPECT_THAT([&] { SettingsFile::Read(path, settings); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr("SettingsKV5.xml is larger than 16 MiB")));
+    EXPECT_EQ(settings.Language, "old");
+    EXPECT_EQ(SettingsFile::LanguageOf(path), std::nullopt);
+    EXPECT_THROW(ReadProfileFolder(path), FormatError);
+    EXPECT_THROW(WriteSavesSettings(path, "c:\\saves", "boss"), FormatError);
+    EXPECT_LT(memory.MiBAboveStart(), 4);
+    EXPECT_EQ(Platform::FileSize(path), SettingsFile::LargestFile + 1);
+    EXPECT_THAT(program.Log(), HasText("SettingsKV5.xml is larger than 16 MiB"));
 }
 
 TEST_F(SettingsFileTest, TheWriterEndsWithTheLatestStateHoweverManyThreadsFlush)

@@ -1,5 +1,7 @@
 #include "ModInstallerData/controller/updater/UpdateService.h"
 
+#include "ModInstallerData/controller/updater/FileDownloader.h"
+
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/ZipWriter.h"
 #include "ModInstallerDataCore/platform/Error.h"
@@ -147,4 +149,45 @@ TEST_F(Updates, ANameThatLeadsOutFailsTheRunBeforeAnythingMoves)
     EXPECT_EQ(outside.Read("victim"), "untouched");
     EXPECT_EQ(ProgramFiles(), before);
     EXPECT_THAT(program.Log(), testing::Not(HasText("Backuping")));
+}
+
+TEST_F(Updates, ADownloadEndsAtTheStatedLengthAndWithoutOneAtTheLargestFile)
+{
+    constexpr qint64 Largest = 1 << 20;
+    const QByteArray block(64 << 10, 'x');
+    using Delivery = HttpsServer::Delivery;
+    const struct
+    {
+        HttpsServer::Answer Answer;
+        /// None when the download is refused, which leaves nothing.
+        std::optional<qint64> Downloaded;
+        bool Written;
+    } cases[] = {{{.Body = block, .How = Delivery::Endless}, std::nullopt, true},
+                 {{.Body = block, .How = Delivery::Endless, .StatedLength = 100'000}, 100'000, true},
+                 {{.Body = block, .How = Delivery::Endless, .StatedLength = Largest + 1}, std::nullopt, false},
+                 {{.Body = block.repeated(Largest / block.size())}, Largest, true}};
+
+    HttpsClient client;
+    const QString path = program.Path("Download.zip");
+    for (const auto& [answer, downloaded, written] : cases)
+    {
+        SCOPED_TRACE(answer.StatedLength.value_or(answer.Body.size()));
+        server.Serve("/file", answer);
+        bool progressed = false;
+        const auto download = [&] {
+            FileDownloader::DownloadFile(
+                client, server.Address() + "/file", path, "Down", [&](double, const QString&) { progressed = true; },
+                Largest);
+        };
+        if (downloaded)
+        {
+            download();
+            EXPECT_EQ(QFileInfo(path).size(), *downloaded);
+            Platform::RemoveFile(path);
+        }
+        else
+            EXPECT_THAT(download, testing::ThrowsMessage<IoError>(testing::HasSubstr("/file is larger than 1.0 MB")));
+        EXPECT_EQ(progressed, written);
+        EXPECT_EQ(ProgramFiles(), before);
+    }
 }

@@ -76,6 +76,14 @@ void HttpsServer::Respond(QSslSocket& socket, const Request& request)
     socket.write("HTTP/1.1 " + QByteArray::number(answer.Status) + " Answer\r\nConnection: close\r\n");
     if (!answer.Location.isEmpty())
         socket.write("Location: " + answer.Location.toUtf8() + "\r\n");
+    if (answer.How == Delivery::Endless)
+    {
+        if (answer.StatedLength)
+            socket.write("Content-Length: " + QByteArray::number(*answer.StatedLength) + "\r\n");
+        socket.write("\r\n");
+        SendWithoutEnd(socket, answer.Body);
+        return;
+    }
     if (answer.How != Delivery::WithoutLength)
         socket.write("Content-Length: " + QByteArray::number(answer.Body.size()) + "\r\n");
     socket.write("\r\n");
@@ -86,4 +94,17 @@ void HttpsServer::Respond(QSslSocket& socket, const Request& request)
     }
     socket.write(answer.Body);
     socket.disconnectFromHost();
+}
+
+void HttpsServer::SendWithoutEnd(QSslSocket& socket, const QByteArray& body)
+{
+    // Topped up as the client takes it, so that what waits to be sent stays small however long this goes on.
+    const auto topUp = [&socket, body] {
+        constexpr qint64 MostWaiting = 1 << 20;
+        while (socket.state() == QAbstractSocket::ConnectedState &&
+               socket.bytesToWrite() + socket.encryptedBytesToWrite() < MostWaiting)
+            socket.write(body);
+    };
+    QObject::connect(&socket, &QSslSocket::encryptedBytesWritten, &socket, topUp);
+    topUp();
 }

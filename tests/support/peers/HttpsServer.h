@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include <mutex>
+#include <optional>
 
 class QSslSocket;
 
@@ -17,7 +18,9 @@ public:
         Whole,
         WithoutLength,
         /// Half of the body, and then silence.
-        Stalled
+        Stalled,
+        /// The body over and over, until the client goes. The head states `StatedLength`, if any.
+        Endless
     };
 
     struct Answer
@@ -26,6 +29,8 @@ public:
         int Status = 200;
         QString Location;
         Delivery How = Delivery::Whole;
+        /// For `Endless`: the length that the head states, which the body goes beyond.
+        std::optional<qint64> StatedLength = {};
     };
 
     struct Request
@@ -50,6 +55,7 @@ public:
 private:
     void Accept(qintptr descriptor, QObject* owner);
     void Respond(QSslSocket& socket, const Request& request);
+    static void SendWithoutEnd(QSslSocket& socket, const QByteArray& body);
 
     mutable std::mutex mutex;
     QMap<QString, Answer> answers;

@@ -7,11 +7,14 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace
 {
@@ -59,6 +62,19 @@ void WindowDriver::Await(const QString& what, const std::function<bool()>& condi
 {
     if (!WaitUntil(condition))
         throw Error("Waited in vain for " + what);
+}
+
+std::chrono::milliseconds WindowDriver::AwaitNextFrame() const
+{
+    // Reported by the render thread.
+    std::atomic<bool> drawn = false;
+    const QMetaObject::Connection watch = QObject::connect(driven, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+    QElapsedTimer clock;
+    clock.start();
+    driven->update();
+    Await("the next frame", [&] { return drawn.load(); });
+    QObject::disconnect(watch);
+    return std::chrono::milliseconds(clock.elapsed());
 }
 
 QQuickItem* WindowDriver::Item(const QString& name) const

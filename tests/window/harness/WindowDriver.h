@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <chrono>
+
 class LayoutWindow;
 class QQuickItem;
 
@@ -48,6 +50,10 @@ public:
 
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
     void Type(const QString& text) const;
+
+    /// Asks for a frame and waits until it has been drawn; returns how long that took. A window whose thread is held up
+    /// by work draws nothing until the work is done.
+    std::chrono::milliseconds AwaitNextFrame() const;
 
     /// Saves a picture of the window as $KORVATH_SCREENSHOTS/<name>.png, once its animations have had a second.
     /// Does nothing without that variable.

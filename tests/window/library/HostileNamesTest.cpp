@@ -4,24 +4,11 @@
 #include "ModInstallerDataCore/platform/Files.h"
 #include "tests/window/library/LibraryTest.h"
 
-#include <QQuickWindow>
-
 namespace
 {
 class NamesFromOutside : public LibraryTest
 {
 protected:
-    /// A window that is held up by laying out a text draws no frame until it is done.
-    void AwaitNextFrame() const
-    {
-        bool drawn = false;
-        const QMetaObject::Connection watch =
-            QObject::connect(Window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
-        Window->update();
-        Await("the next frame", [&] { return drawn; });
-        QObject::disconnect(watch);
-    }
-
     static QString Cut(const QString& text) { return text.left(ShownText::LongestName) + "..."; }
 };
 

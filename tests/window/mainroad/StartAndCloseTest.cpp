@@ -3,8 +3,10 @@
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "ModInstallerDataCore/platform/System.h"
 #include "tests/support/ObeyPermissions.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/window/mainroad/MainRoadTest.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 #include <csignal>
@@ -170,6 +172,42 @@ TEST_P(Starting, UnusableFilesAreNamedAndDamagedSettingsStopNothing)
     AwaitIdle();
     EXPECT_EQ(Listed(), "+Alpha");
     EXPECT_THAT(Game.Program.Log(), HasText("Settings cannot be loaded."));
+}
+
+TEST_P(Starting, ASettingsFileBeyondItsLimitIsTakenForDamagedAndKeptInTheBackupsOnce)
+{
+    Add("a.k3", Plain("Alpha").Set("DefaultInclude", "true"));
+    Start();
+    Close();
+
+    // One value of 200 MB, well-formed.
+    constexpr qint64 Size = 200 << 20;
+    QFile huge(Game.Program.Path(SettingsFileName()));
+    const QByteArray head = "<Settings><Language>de</Language><ProfileLocationLinux>";
+    const QByteArray tail = "</ProfileLocationLinux><ZipPairs/></Settings>";
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(head);
+    for (qint64 left = Size - head.size() - tail.size(); left > 0; left -= 1 << 20)
+        huge.write(QByteArray(std::min<qint64>(left, 1 << 20), 'a'));
+    huge.write(tail);
+    huge.close();
+    const auto games = FolderContents(Game.Games.Path());
+
+    const PeakMemory memory;
+    Start();
+    AwaitIdle();
+    EXPECT_LT(AwaitNextFrame(), std::chrono::seconds(1));
+    EXPECT_LT(memory.MiBAboveStart(), 256);
+    EXPECT_THAT(Game.Program.Log(), HasText(SettingsFileName() + " is larger than 16 MiB"));
+    EXPECT_EQ(Listed(), "+Alpha");
+    Close();
+
+    // The defaults took its place, so no later start copies it again.
+    EXPECT_LT(huge.size(), 1 << 20);
+    EXPECT_EQ(Saved().Language, "en");
+    EXPECT_EQ(QFileInfo(Game.Program.Path("Backups/" + Controller().StartStamp + '/' + SettingsFileName())).size(),
+              Size);
+    EXPECT_EQ(FolderContents(Game.Games.Path()), games);
 }
 
 TEST_P(Starting, AFailedSaveIsToldAndHoldsTheWindowOpenUntilItIsRead)

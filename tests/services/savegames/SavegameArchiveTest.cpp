@@ -55,6 +55,19 @@ HandMadeEntry LongerThanStated(const QByteArray& name)
     entry.Size = 1024;
     return entry;
 }
+
+QString FailureOf(const std::function<void()>& work)
+{
+    try
+    {
+        work();
+    }
+    catch (const FormatError& error)
+    {
+        return error.what();
+    }
+    return "nothing";
+}
 } // namespace
 
 TEST_F(Snapshots, EachEditionStoresItsOwnFilesInItsOwnOrder)
@@ -190,6 +203,38 @@ TEST_F(Snapshots, AnIndexBeyondTheLimitsIsNotReadAndLeftAsItIs)
         EXPECT_THAT(program.Log(), HasText(row.logged));
         EXPECT_THROW(archive.Store(profile.Path(), "new"), FormatError);
         EXPECT_EQ(Platform::ReadFile(path), row.archive);
+    }
+}
+
+TEST_F(Snapshots, AStoredFileBeyondTheLimitsIsRefusedBeforeAByteIsWritten)
+{
+    QByteArray fiveTimes;
+    for (const char* name : {"1.save", "2.save", "3.save", "4.save", "5.save"})
+        fiveTimes += Item(name, "full");
+    const struct
+    {
+        const char* snapshot;
+        QByteArray items;
+        HandMadeEntry stored;
+        QString refused;
+    } cases[] = {
+        {"a file of 2 GiB", Item("1.save", "huge"), DeflatedZeros("huge", qint64(2) << 30),
+         "1.save, stored as huge in " + path + ", is larger than 64 MiB"},
+        {"a file longer than stated", Item("1.save", "small"), LongerThanStated("small"),
+         path + ": Cannot read small: it is longer than the archive says"},
+        {"the largest file five times", fiveTimes, DeflatedZeros("full", SavegameArchive::LargestFile),
+         "The files of the snapshot s in " + path + " are larger than 256 MiB, from 5.save on"},
+    };
+    profile.Write("1.save", "current");
+    const auto before = FolderContents(profile.Path());
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.snapshot);
+        const QByteArray index = "<ModInstallerSaves>" + Save("s", "1", row.items) + "</ModInstallerSaves>";
+        program.Write("ModInstallerSavesKV5.bin", HandMadeZip({StoredEntry("saves.xml", index), row.stored}));
+        const SavesEntry snapshot = Load().at(0);
+        EXPECT_THAT(FailureOf([&] { archive.WriteBack(snapshot, profile.Path()); }), HasText(row.refused));
+        EXPECT_EQ(FolderContents(profile.Path()), before);
     }
 }
 

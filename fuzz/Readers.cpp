@@ -201,6 +201,22 @@ void ReadSavegameIndex(const QByteArray& bytes)
     (void)SavegameArchive(GameType::KV5).Load();
 }
 
+QString ProfileFolder()
+{
+    return ScratchPath("profile/");
+}
+
+/// The bytes as the edition's whole savegame archive, which may come from the backup server: listed as the panel lists
+/// it, and its newest snapshot written back into the profile folder.
+void ReadSavegameArchive(const QByteArray& bytes)
+{
+    WriteFile(ScratchPath("ModInstallerSaves" + Kv5().Code + ".bin"), bytes);
+    const SavegameArchive archive(GameType::KV5);
+    const SavesEntries snapshots = archive.Load();
+    if (snapshots.begin() != snapshots.end())
+        archive.WriteBack(*snapshots.begin(), ProfileFolder());
+}
+
 void ReadUpdateManifest(const QByteArray& bytes)
 {
     UpdatePlan plan;
@@ -278,6 +294,7 @@ constexpr std::array Readers{
     FuzzReader{"settings", ReadSettings},
     FuzzReader{"preset", ReadPreset},
     FuzzReader{"savegame-index", ReadSavegameIndex},
+    FuzzReader{"savegame-archive", ReadSavegameArchive},
     FuzzReader{"update-manifest", ReadUpdateManifest},
     FuzzReader{"sync-manifest", ReadSyncManifest},
     FuzzReader{"key-values", ReadKeyValues},
@@ -311,6 +328,6 @@ void PrepareFuzzReaders()
         qFatal("No scratch folder.");
     ModInstallerDataCore::Helpers::UseProgramFolder(Scratch().path());
     for (const QString& folder :
-         {ScratchPath("bin"), GameRoot() + "data_win32", PackageFolderPath(), ScratchPath("pictures")})
+         {ScratchPath("bin"), GameRoot() + "data_win32", PackageFolderPath(), ScratchPath("pictures"), ProfileFolder()})
         QDir().mkpath(folder);
 }

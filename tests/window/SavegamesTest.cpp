@@ -1,13 +1,20 @@
+#include "ModInstallerData/editors/savegames/SavegameArchive.h"
 #include "ModInstallerDataCore/formats/MIXDocument.h"
 #include "ModInstallerDataCore/formats/ZipWriter.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"
+#include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "UILibrary/html/HtmlPanel.h"
+#include "tests/support/HandMadeZips.h"
 #include "tests/support/HostileNames.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/SavesArchives.h"
 #include "tests/window/harness/EditionTest.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QTimer>
 
 using testing::ElementsAre;
 
@@ -66,6 +73,38 @@ QByteArray SaveOfOneFile(const QString& name, int index, const QString& file = "
     return QString("<Save Name='%1' Index='%2'><Item Name='%3' Time='638474040000000000' ID='a'/></Save>")
         .arg(name, QString::number(index), file)
         .toUtf8();
+}
+
+/// The longest time for which the window drew no frame, while one is asked for all the time. A window that stands
+/// still, because its thread is busy, draws none.
+class FrameGaps
+{
+public:
+    explicit FrameGaps(QQuickWindow& window)
+    {
+        sinceFrame.start();
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &asking, [this] {
+            longest = std::max(longest, sinceFrame.restart());
+            ++frames;
+        });
+        QObject::connect(&asking, &QTimer::timeout, &window, [&window] { window.update(); });
+        asking.start(std::chrono::milliseconds(10));
+    }
+
+    int Frames() const { return frames; }
+    /// Up to now.
+    double LongestSeconds() const { return double(std::max(longest, sinceFrame.elapsed())) / 1000; }
+
+private:
+    QTimer asking;
+    QElapsedTimer sinceFrame;
+    qint64 longest = 0;
+    int frames = 0;
+};
+
+QByteArray Index(const QByteArray& saves)
+{
+    return "<ModInstallerSaves>" + saves + "</ModInstallerSaves>";
 }
 } // namespace
 
@@ -367,4 +406,76 @@ TEST_F(SavegamesInKV5, WhereNoArchiveCanBeMadeNoLoadingDialogOpens)
     Await("the failure", [this] { return TextOf("dialog_desc") == Languages::GetString(Text::SavesNotChanged); });
     Confirm(Text::AddSaveTitle);
     EXPECT_TRUE(Platform::FolderExists(archive));
+}
+
+TEST_F(SavegamesInKV5, AnIndexThatInflatesToAGiBIsNotReadAndTheWindowGoesOnDrawing)
+{
+    Platform::ReplaceFile(archive, HandMadeZip({DeflatedZeros("saves.xml", qint64(1) << 30)}));
+    const QByteArray stored = Platform::ReadFile(archive);
+    ASSERT_LT(stored.size(), 2 << 20);
+    Start();
+    const auto outside = FolderContents(Game.Games.Path());
+
+    const PeakMemory memory;
+    const FrameGaps frames(*Window);
+    OpenPanel();
+    Await("a frame of the panel", [&, before = frames.Frames()] { return frames.Frames() > before; });
+
+    EXPECT_LT(frames.LongestSeconds(), 1);
+    EXPECT_LT(memory.MiBAboveStart(), 256);
+    EXPECT_TRUE(Captions("savesList").isEmpty());
+    EXPECT_THAT(Game.Program.Log(), HasText("saves.xml in " + archive + " is larger than 16 MiB"));
+    EXPECT_EQ(Platform::ReadFile(archive), stored);
+    EXPECT_EQ(FolderContents(Game.Games.Path()), outside);
+}
+
+TEST_F(SavegamesInKV5, AStoredFileThatInflatesToTwoGiBIsNotWrittenBackAndTheWindowGoesOnDrawing)
+{
+    Platform::ReplaceFile(archive, HandMadeZip({StoredEntry("saves.xml", Index(SaveOfOneFile("huge", 1))),
+                                                DeflatedZeros("a", qint64(2) << 30)}));
+    ASSERT_LT(Platform::ReadFile(archive).size(), 3 << 20);
+    Start({"--saves"});
+    AwaitPanel();
+    const auto outside = FolderContents(Game.Games.Path());
+
+    const PeakMemory memory;
+    const FrameGaps frames(*Window);
+    Click(Row("savesList", "huge"));
+    Confirm(Text::UseSaveTitle);
+    const auto failed = [this] { return TextOf("dialog_desc") == Languages::GetString(Text::UseSaveFailed); };
+    Await("the outcome", [&] { return failed() || TextOf("lastSave") == "huge"; });
+    EXPECT_LT(frames.LongestSeconds(), 1);
+    EXPECT_LT(memory.MiBAboveStart(), 256);
+    EXPECT_EQ(FolderContents(Game.Games.Path()), outside);
+    ASSERT_TRUE(failed());
+    Confirm(Text::UseSaveTitle);
+    EXPECT_THAT(Game.Program.Log(), HasText("1.save, stored as a in " + archive + ", is larger than 64 MiB"));
+}
+
+TEST_F(SavegamesInKV5, ASnapshotOfTheLargestSizeIsWrittenBackWhileTheWindowDrawsAndClosingWaitsForIt)
+{
+    const QStringList files = {"1.save", "2.save", "3.save", "4.save"};
+    QByteArray items;
+    for (const QString& file : files)
+        items += "<Item Name='" + file.toUtf8() + "' Time='638474040000000000' ID='full'/>";
+    const QByteArray index = Index("<Save Name='largest' Index='1'>" + items + "</Save>");
+    ASSERT_EQ(files.size() * SavegameArchive::LargestFile, SavegameArchive::LargestSnapshot);
+    Platform::ReplaceFile(
+        archive, HandMadeZip({StoredEntry("saves.xml", index), DeflatedZeros("full", SavegameArchive::LargestFile)}));
+    Start({"--saves"});
+    AwaitPanel();
+
+    const FrameGaps frames(*Window);
+    Click(Row("savesList", "largest"));
+    Confirm(Text::UseSaveTitle);
+    Await("a frame", [&, before = frames.Frames()] { return frames.Frames() > before; });
+    EXPECT_FALSE(Game.Program.Log().contains("Applied savegame file"));
+    Close();
+
+    EXPECT_LT(frames.LongestSeconds(), 1);
+    const QString log = Game.Program.Log();
+    EXPECT_LT(log.indexOf("Applied savegame file largest"), log.indexOf("Proper Mod Installer exit."));
+    for (const QString& file : files)
+        EXPECT_EQ(QFileInfo(profile + file).size(), SavegameArchive::LargestFile) << file.toStdString();
+    EXPECT_EQ(Setting("LastSelectedSaveSlot"), "largest");
 }

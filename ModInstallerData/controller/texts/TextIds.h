@@ -221,6 +221,7 @@ enum class Text : int
     UseSaveTitle = 55604,
     UseSaveQuestion = 11000,
     UseSaveFailed = 98014,
+    WritingSave = 44017,
     SaveDetailsHeader = 10221,
     SaveDetailsIntro = 44856,
     SaveColumnFile = 10223,

@@ -1,5 +1,6 @@
 #include "ModInstallerData/editors/savegames/OpenedSavesArchive.h"
 
+#include "ModInstallerDataCore/formats/DocumentLimits.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/platform/Error.h"
@@ -14,6 +15,19 @@ const QString RootName = QStringLiteral("ModInstallerSaves");
 bool IsIndex(const ZipEntry& entry)
 {
     return entry.FullName.compare(IndexName, Qt::CaseInsensitive) == 0;
+}
+
+/// The reader's messages name the entry; these name the archive too.
+void ReadFrom(const QString& path, const std::function<void()>& read)
+{
+    try
+    {
+        read();
+    }
+    catch (const FormatError& error)
+    {
+        throw FormatError(path + ": " + QString::fromUtf8(error.what()));
+    }
 }
 } // namespace
 
@@ -44,7 +58,13 @@ OpenedSavesArchive::OpenedSavesArchive(const QString& path) : path(path), lock(P
     }
     if (indexes.size() != 1)
         throw FormatError(QString("%1 holds %2 entries named %3.").arg(path).arg(indexes.size()).arg(IndexName));
-    index = MIXDocument::Load(reader.Read(*indexes.front()));
+    // The archive may come from the backup server, so its index is bounded as any document from outside.
+    const ZipEntry& indexEntry = *indexes.front();
+    const QString indexName = indexEntry.FullName + " in " + path;
+    DocumentLimits::CheckStatedSize(indexName, indexEntry.Size);
+    QByteArray indexBytes;
+    ReadFrom(path, [&] { indexBytes = reader.Read(indexEntry); });
+    index = DocumentLimits::Parse(indexName, indexBytes);
     index.RequiredRoot(RootName);
 }
 
@@ -75,7 +95,8 @@ qint64 OpenedSavesArchive::FileSize(const QString& id) const
 
 void OpenedSavesArchive::Extract(const QString& id, const std::function<void(QByteArrayView)>& consume) const
 {
-    reader.Read(File(id), consume);
+    const ZipEntry& file = File(id);
+    ReadFrom(path, [&] { reader.Read(file, consume); });
 }
 
 QString OpenedSavesArchive::AddFile(QByteArray bytes)

@@ -14,14 +14,15 @@ public:
     /// Does nothing when a file of that name exists, whatever it holds.
     static void CreateWhenMissing(const QString& path);
 
-    /// Throws unless the archive has exactly one index, with the right root.
+    /// Throws unless the archive has exactly one index, with the right root, within `DocumentLimits`.
     explicit OpenedSavesArchive(const QString& path);
 
     MIXElement& Index() { return index.Root; }
     /// The one "Save" with this key; throws when there is none or more than one.
     MIXElement& SaveElement(qint64 key);
 
-    /// These throw when no stored file has the ID.
+    /// These throw when no stored file has the ID. The size is the one that the archive states, and `Extract` holds
+    /// the file to it.
     qint64 FileSize(const QString& id) const;
     void Extract(const QString& id, const std::function<void(QByteArrayView)>& consume) const;
 

@@ -67,6 +67,25 @@ QString NextQuickName(const MIXElement& index)
     return QuickNamePrefix + QString::number(std::ranges::count_if(index.Elements("Save"), isQuick));
 }
 
+/// By the sizes that the archive states, which it holds the files to. The names come from the index, so they are
+/// joined, not formatted.
+void CheckWriteBackSize(const OpenedSavesArchive& archive, const SavesEntry& snapshot, const QString& path)
+{
+    const auto inMiB = [](qint64 bytes) { return QString::number(bytes >> 20) + " MiB"; };
+    qint64 total = 0;
+    for (qsizetype i = 0; i < snapshot.Files.size(); ++i)
+    {
+        const qint64 size = archive.FileSize(snapshot.IDs[i]);
+        if (size > SavegameArchive::LargestFile)
+            throw FormatError(snapshot.Files[i] + ", stored as " + snapshot.IDs[i] + " in " + path +
+                              ", is larger than " + inMiB(SavegameArchive::LargestFile));
+        total += size;
+        if (total > SavegameArchive::LargestSnapshot)
+            throw FormatError("The files of the snapshot " + snapshot.Name + " in " + path + " are larger than " +
+                              inMiB(SavegameArchive::LargestSnapshot) + ", from " + snapshot.Files[i] + " on");
+    }
+}
+
 /// The clock is coarser than a tick, and it is put back in autumn.
 qint64 UnusedKey(const MIXElement& index)
 {
@@ -167,6 +186,7 @@ void SavegameArchive::WriteBack(const SavesEntry& snapshot, const QString& profi
 {
     OpenedSavesArchive archive(path);
     archive.SaveElement(snapshot.Index);
+    CheckWriteBackSize(archive, snapshot, path);
     Platform::RemoveUnfinishedReplacements(profileFolder);
 
     // The files of a savegame belong together, so all are extracted and checked before the first one is replaced.

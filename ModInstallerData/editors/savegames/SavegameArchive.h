@@ -22,7 +22,14 @@ public:
     void Rename(qint64 index, const QString& name) const;
     void Delete(const SavesEntry& snapshot) const;
 
-    /// Replaces the profile folder's files by those of the snapshot, with their times.
+    /// A stored file is written back as the archive states it, which may come from the backup server. A real
+    /// savegame file has a few MiB at most.
+    static constexpr qint64 LargestFile = 64 << 20;
+    /// What the files of one snapshot may have together, as an index may name one stored file many times.
+    static constexpr qint64 LargestSnapshot = 256 << 20;
+
+    /// Replaces the profile folder's files by those of the snapshot, with their times. Throws before it writes
+    /// anything for a snapshot beyond the limits above.
     void WriteBack(const SavesEntry& snapshot, const QString& profileFolder) const;
 
 private:

@@ -211,16 +211,34 @@ QCoro::Task<> MainClass::SavesUse(qint64 index, QQuickItem* lastSave)
     if (!co_await Ask(Text::UseSaveTitle, Text::UseSaveQuestion))
         co_return;
 
-    // Not in the background: closing the window must not end the process between two files of one savegame.
-    const auto writeBack = [&] { SavegameArchive(Core->Game).WriteBack(snapshot.value(), ProfileLocation); };
-    if (!Logging::Attempt("Can't write saves!", writeBack))
+    // In the background, as an archive may hold large files; the dialog keeps every other click away meanwhile.
+    savesWritingBack = true;
+    co_await ShowLoading(Text::UseSaveTitle, Text::WritingSave);
+    const auto writeBack = [game = Core->Game, folder = ProfileLocation, &snapshot] {
+        return Logging::Attempt("Can't write saves!",
+                                [&] { SavegameArchive(game).WriteBack(snapshot.value(), folder); });
+    };
+    const bool written = co_await RunInBackground(writeBack);
+    if (written)
+        LastSelectedSaveSlot = snapshot->Name;
+    savesWritingBack = false;
+    co_await HideDialog();
+
+    if (!written)
     {
         co_await Tell(Text::UseSaveTitle, Text::UseSaveFailed);
         co_return;
     }
-    LastSelectedSaveSlot = snapshot->Name;
     Ui::SetText(lastSave, LastSelectedSaveSlot);
     co_await SavesSaveSettings();
+}
+
+QCoro::Task<> MainClass::SavesAwaitWriteBack() const
+{
+    // A window seldom closes during a write-back, so this looks now and then rather than being told.
+    constexpr std::chrono::milliseconds Pause(20);
+    while (savesWritingBack)
+        co_await Delay(Pause);
 }
 
 void MainClass::SavesParseDescription(qint64 index)

@@ -70,14 +70,6 @@ std::vector<const PackageArchiveEntry*> InfoEntries(const PackageArchive& archiv
     return wanted;
 }
 
-MIXDocument ParseInfoDocument(const PackageArchiveEntry& entry, const QByteArray& bytes)
-{
-    const qint64 markup = std::count(bytes.begin(), bytes.end(), '<') + std::count(bytes.begin(), bytes.end(), '=');
-    if (markup > InfoDocumentMarkup)
-        throw FormatError(
-            QString("%1 has more than %2 elements and attributes").arg(entry.FullName).arg(InfoDocumentMarkup));
-    return MIXDocument::Load(bytes);
-}
 } // namespace
 
 qint64 InfoDocumentSize(const PackageArchive& archive)
@@ -101,7 +93,8 @@ std::vector<InfoDocument> ReadInfoDocuments(const PackageArchive& archive, const
     std::vector<InfoDocument> documents;
     archive.Visit(InfoEntries(archive), [&](const PackageArchiveEntry& entry, const PackageArchive::EntryReader& read) {
         const InfoKind kind = *InfoKindOf(entry.Name);
-        auto document = std::make_shared<const MIXDocument>(ParseInfoDocument(entry, PackageArchive::ReadAll(read)));
+        auto document =
+            std::make_shared<const MIXDocument>(DocumentLimits::Parse(entry.FullName, PackageArchive::ReadAll(read)));
         if (parseRootName(PlainRootName(kind), *document, issuerIds))
             documents.push_back({entry.FullName, kind, std::move(document)});
         else if (document->Root.Name.startsWith(PlainRootName(InfoKind::Files)))

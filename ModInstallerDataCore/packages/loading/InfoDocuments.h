@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModInstallerDataCore/formats/MIXDocument.h"
+#include "ModInstallerDataCore/formats/DocumentLimits.h"
 
 #include <QStringList>
 
@@ -36,18 +36,14 @@ QString PlainRootName(InfoKind kind);
 /// The root when it has the plain name, alone or followed by "_" and one of `issuerIds`; else null.
 const MIXElement* parseRootName(const QString& rootName, const MIXDocument& document, const QStringList& issuerIds);
 
-/// What the info documents of one package file may have together. Each is read whole and parsed, so these keep a
-/// document's cost in memory to about a hundred MiB: far above any real one, which has a few KiB.
-inline constexpr qint64 InfoDocumentBytes = 16 << 20;
-/// Each element and attribute of the parsed form takes a few hundred bytes, so their number is bounded too. This counts
-/// every "<" and "=", of which each element or attribute has at least one.
-inline constexpr qint64 InfoDocumentMarkup = 250'000;
+/// What the info documents of one package file may have together: as much as one document from outside may have.
+inline constexpr qint64 InfoDocumentBytes = DocumentLimits::Bytes;
 
 /// The bytes of the container's info documents, as the container states them. Throws when they exceed
 /// `InfoDocumentBytes`, before anything is read.
 qint64 InfoDocumentSize(const PackageArchive& archive);
 
 /// The info documents of a container, in its order. A file that merely has such a name, with a root that is no
-/// package's, is left out. Throws for a document that is malformed, beyond the limits above, or whose root or form is
-/// not accepted.
+/// package's, is left out. Throws for a document that is malformed, beyond the limits of `DocumentLimits`, or whose
+/// root or form is not accepted.
 std::vector<InfoDocument> ReadInfoDocuments(const PackageArchive& archive, const QStringList& issuerIds);

@@ -3,14 +3,12 @@
 #include "ModInstallerDataCore/game/Restore.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/HandMadeZips.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestInstall.h"
 #include "tools/samples/SampleFiles.h"
 
 #include <QProcess>
-#include <QtEndian>
-
-#include <zlib.h>
 
 #include <list>
 
@@ -39,104 +37,14 @@ QString Details(const ReplacerEngine& replacer)
     return details.join(", ");
 }
 
-/// A ZIP package whose info document names, as the external file `target`, an entry of `size` zero bytes. The entry
-/// is deflated in pieces that start afresh, which are all the same, so this takes a moment and little room.
+/// A ZIP package whose info document names, as the external file `target`, an entry of `size` zero bytes.
 QByteArray PackageWithZeros(const QString& target, qint64 size)
 {
-    constexpr qint64 Piece = 64 << 20;
-    z_stream stream{};
-    deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    const QByteArray zeros(Piece, 0);
-    QByteArray piece(deflateBound(&stream, Piece), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
-    stream.avail_in = Piece;
-    stream.next_out = reinterpret_cast<Bytef*>(piece.data());
-    stream.avail_out = piece.size();
-    deflate(&stream, Z_FULL_FLUSH);
-    piece.resize(stream.total_out);
-    deflateEnd(&stream);
-    EXPECT_EQ(size % Piece, 0);
-
-    const uLong pieceCrc = crc32_z(0, reinterpret_cast<const Bytef*>(zeros.constData()), Piece);
-    uLong crc = 0;
-    QByteArray deflated;
-    for (qint64 done = 0; done < size; done += Piece)
-    {
-        deflated += piece;
-        crc = crc32_combine64(crc, pieceCrc, Piece);
-    }
-    deflated += QByteArray("\x03\x00", 2); // a last, empty block
-
     const QByteArray document = QString(R"(<PackageInfo><Name>Zeros</Name><ExternalFiles>
         <File Source="zeros.bin" Target="%1"/></ExternalFiles></PackageInfo>)")
                                     .arg(target)
                                     .toUtf8();
-    struct Stored
-    {
-        QByteArray Name, Bytes;
-        quint32 Crc;
-        quint16 Method;
-        qint64 Size;
-    };
-    const Stored entries[] = {{"info.xml", document,
-                               quint32(crc32(0, reinterpret_cast<const Bytef*>(document.data()), document.size())), 0,
-                               document.size()},
-                              {"zeros.bin", deflated, quint32(crc), 8, size}};
-
-    QByteArray zip, directory;
-    const auto put = [](QByteArray& out, auto value) {
-        value = qToLittleEndian(value);
-        out.append(reinterpret_cast<const char*>(&value), sizeof value);
-    };
-    for (const Stored& entry : entries)
-    {
-        const bool large = entry.Size >= 0xFFFFFFFF;
-        const auto offset = quint32(zip.size());
-        QByteArray extra;
-        if (large)
-        {
-            put(extra, quint16(1));
-            put(extra, quint16(16));
-            put(extra, quint64(entry.Size));
-            put(extra, quint64(entry.Bytes.size()));
-        }
-        for (QByteArray* out : {&zip, &directory})
-        {
-            const bool central = out == &directory;
-            put(*out, quint32(central ? 0x02014b50 : 0x04034b50));
-            if (central)
-                put(*out, quint16(45));
-            put(*out, quint16(45));
-            put(*out, quint16(0));
-            put(*out, entry.Method);
-            put(*out, quint32(0)); // time and date
-            put(*out, entry.Crc);
-            put(*out, quint32(large ? 0xFFFFFFFF : entry.Bytes.size()));
-            put(*out, quint32(large ? 0xFFFFFFFF : entry.Size));
-            put(*out, quint16(entry.Name.size()));
-            put(*out, quint16(extra.size()));
-            if (central)
-            {
-                put(*out, quint16(0)); // comment
-                put(*out, quint16(0)); // disk
-                put(*out, quint16(0)); // internal attributes
-                put(*out, quint32(0)); // external attributes
-                put(*out, offset);
-            }
-            out->append(entry.Name).append(extra);
-        }
-        zip += entry.Bytes;
-    }
-    const auto directoryStart = quint32(zip.size());
-    zip += directory;
-    put(zip, quint32(0x06054b50));
-    put(zip, quint32(0)); // disks
-    put(zip, quint16(std::size(entries)));
-    put(zip, quint16(std::size(entries)));
-    put(zip, quint32(directory.size()));
-    put(zip, directoryStart);
-    put(zip, quint16(0));
-    return zip;
+    return HandMadeZip({StoredEntry("info.xml", document), DeflatedZeros("zeros.bin", size)});
 }
 
 struct Case

@@ -1,9 +1,10 @@
 #include "ModInstallerData/editors/savegames/SavegameArchive.h"
 
 #include "ModInstallerData/editors/savegames/Ticks.h"
-#include "ModInstallerDataCore/formats/ZipReader.h"
+#include "ModInstallerDataCore/formats/ZipWriter.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
+#include "tests/support/HandMadeZips.h"
 #include "tests/support/Printers.h"
 #include "tests/support/SavesArchives.h"
 #include "tests/support/TestFolder.h"
@@ -45,6 +46,27 @@ QByteArray Save(const QByteArray& name, const QByteArray& index, const QByteArra
 QByteArray Item(const QByteArray& name, const QByteArray& id, const QByteArray& time = "638474040000000000")
 {
     return "<Item Name='" + name + "' Time='" + time + "' ID='" + id + "'/>";
+}
+
+/// Stated as one KiB, which the reader holds it to.
+HandMadeEntry LongerThanStated(const QByteArray& name)
+{
+    HandMadeEntry entry = DeflatedZeros(name, 64 << 20);
+    entry.Size = 1024;
+    return entry;
+}
+
+QString FailureOf(const std::function<void()>& work)
+{
+    try
+    {
+        work();
+    }
+    catch (const FormatError& error)
+    {
+        return error.what();
+    }
+    return "nothing";
 }
 } // namespace
 
@@ -152,6 +174,66 @@ TEST_F(Snapshots, AFailureAtTheSecondFileLeavesTheFirstAsItWas)
         program.Write("ModInstallerSavesKV5.bin", Platform::ReadFile(path).replace("checksummed", "CHECKSUMMED"));
         const SavesEntry snapshot = Load().at(0);
         EXPECT_THROW(archive.WriteBack(snapshot, profile.Path()), Error);
+        EXPECT_EQ(FolderContents(profile.Path()), before);
+    }
+}
+
+TEST_F(Snapshots, AnIndexBeyondTheLimitsIsNotReadAndLeftAsItIs)
+{
+    ZipWriter markup;
+    markup.Add("saves.xml", "<ModInstallerSaves>" + QByteArray("<a/>").repeated(250'000) + "</ModInstallerSaves>");
+    const struct
+    {
+        const char* index;
+        QByteArray archive;
+        QString logged;
+    } cases[] = {
+        {"of 64 MiB", HandMadeZip({DeflatedZeros("saves.xml", 64 << 20)}),
+         "saves.xml in " + path + " is larger than 16 MiB"},
+        {"longer than stated", HandMadeZip({LongerThanStated("saves.xml")}),
+         path + ": Cannot read saves.xml: it is longer than the archive says"},
+        {"of too many elements", markup.ToBytes(), "has more than 250000 elements and attributes"},
+    };
+    profile.Write("1.save", "current");
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.index);
+        program.Write("ModInstallerSavesKV5.bin", row.archive);
+        EXPECT_TRUE(Load().empty());
+        EXPECT_THAT(program.Log(), HasText(row.logged));
+        EXPECT_THROW(archive.Store(profile.Path(), "new"), FormatError);
+        EXPECT_EQ(Platform::ReadFile(path), row.archive);
+    }
+}
+
+TEST_F(Snapshots, AStoredFileBeyondTheLimitsIsRefusedBeforeAByteIsWritten)
+{
+    QByteArray fiveTimes;
+    for (const char* name : {"1.save", "2.save", "3.save", "4.save", "5.save"})
+        fiveTimes += Item(name, "full");
+    const struct
+    {
+        const char* snapshot;
+        QByteArray items;
+        HandMadeEntry stored;
+        QString refused;
+    } cases[] = {
+        {"a file of 2 GiB", Item("1.save", "huge"), DeflatedZeros("huge", qint64(2) << 30),
+         "1.save, stored as huge in " + path + ", is larger than 64 MiB"},
+        {"a file longer than stated", Item("1.save", "small"), LongerThanStated("small"),
+         path + ": Cannot read small: it is longer than the archive says"},
+        {"the largest file five times", fiveTimes, DeflatedZeros("full", SavegameArchive::LargestFile),
+         "The files of the snapshot s in " + path + " are larger than 256 MiB, from 5.save on"},
+    };
+    profile.Write("1.save", "current");
+    const auto before = FolderContents(profile.Path());
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.snapshot);
+        const QByteArray index = "<ModInstallerSaves>" + Save("s", "1", row.items) + "</ModInstallerSaves>";
+        program.Write("ModInstallerSavesKV5.bin", HandMadeZip({StoredEntry("saves.xml", index), row.stored}));
+        const SavesEntry snapshot = Load().at(0);
+        EXPECT_THAT(FailureOf([&] { archive.WriteBack(snapshot, profile.Path()); }), HasText(row.refused));
         EXPECT_EQ(FolderContents(profile.Path()), before);
     }
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <vector>
+
+/// An entry of a ZIP archive that is put together by hand, so that it may state another size than it holds.
+struct HandMadeEntry
+{
+    QByteArray Name;
+    /// As they lie in the archive.
+    QByteArray Bytes;
+    quint32 Crc = 0;
+    /// 0 stored, 8 deflated.
+    quint16 Method = 0;
+    /// What the archive states; the Zip64 form from 4 GiB on.
+    qint64 Size = 0;
+};
+
+HandMadeEntry StoredEntry(const QByteArray& name, const QByteArray& bytes);
+
+/// `size` zero bytes, a multiple of 64 MiB. They are deflated in pieces that start afresh, which are all the same, so
+/// this takes a moment and little room: a GiB takes one MiB.
+HandMadeEntry DeflatedZeros(const QByteArray& name, qint64 size);
+
+QByteArray HandMadeZip(const std::vector<HandMadeEntry>& entries);

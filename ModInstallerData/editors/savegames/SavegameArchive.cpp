@@ -154,6 +154,17 @@ void SavegameArchive::Store(const QString& profileFolder, QString name) const
         name = NextQuickName(archive.Index());
 
     SavesEntry snapshot{name, UnusedKey(archive.Index()), PresentSavegameFiles(game, profileFolder)};
+    // What could not be written back is not stored either.
+    qint64 total = 0;
+    for (const QString& file : std::as_const(snapshot.Files))
+    {
+        const qint64 size = Platform::FileSize(Platform::JoinOutsideName(profileFolder, file));
+        total += size;
+        if (size > LargestFile || total > LargestSnapshot)
+            throw IoError(Platform::JoinOutsideName(profileFolder, file) + " takes the snapshot beyond the " +
+                          QString::number((size > LargestFile ? LargestFile : LargestSnapshot) >> 20) +
+                          " MiB that can be written back");
+    }
     for (const QString& file : std::as_const(snapshot.Files))
     {
         const QString source = Platform::JoinOutsideName(profileFolder, file);

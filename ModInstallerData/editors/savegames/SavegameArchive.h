@@ -18,6 +18,7 @@ public:
     SavesEntries Load() const;
 
     /// Stores the savegame files that the profile folder holds. An empty name becomes "Quick Savegame" and a number.
+    /// Throws before it changes anything when they are beyond the limits of a write-back.
     void Store(const QString& profileFolder, QString name) const;
     void Rename(qint64 index, const QString& name) const;
     void Delete(const SavesEntry& snapshot) const;

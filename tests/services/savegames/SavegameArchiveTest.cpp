@@ -238,6 +238,15 @@ TEST_F(Snapshots, AStoredFileBeyondTheLimitsIsRefusedBeforeAByteIsWritten)
     }
 }
 
+TEST_F(Snapshots, SavegameFilesThatCouldNotBeWrittenBackAreNotStored)
+{
+    archive.Store(profile.Path(), "small");
+    const QByteArray stored = Platform::ReadFile(path);
+    profile.Write("1.save", QByteArray(SavegameArchive::LargestFile + 1, 's'));
+    EXPECT_THROW(archive.Store(profile.Path(), "large"), IoError);
+    EXPECT_EQ(Platform::ReadFile(path), stored);
+}
+
 TEST(Ticks, AreTheLocalClockSinceTheYearOne)
 {
     qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");

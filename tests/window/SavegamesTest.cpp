@@ -10,11 +10,10 @@
 #include "tests/support/PeakMemory.h"
 #include "tests/support/SavesArchives.h"
 #include "tests/window/harness/EditionTest.h"
+#include "tests/window/harness/FrameGaps.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QQuickWindow>
-#include <QTimer>
 
 using testing::ElementsAre;
 
@@ -74,33 +73,6 @@ QByteArray SaveOfOneFile(const QString& name, int index, const QString& file = "
         .arg(name, QString::number(index), file)
         .toUtf8();
 }
-
-/// The longest time for which the window drew no frame, while one is asked for all the time. A window that stands
-/// still, because its thread is busy, draws none.
-class FrameGaps
-{
-public:
-    explicit FrameGaps(QQuickWindow& window)
-    {
-        sinceFrame.start();
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &asking, [this] {
-            longest = std::max(longest, sinceFrame.restart());
-            ++frames;
-        });
-        QObject::connect(&asking, &QTimer::timeout, &window, [&window] { window.update(); });
-        asking.start(std::chrono::milliseconds(10));
-    }
-
-    int Frames() const { return frames; }
-    /// Up to now.
-    double LongestSeconds() const { return double(std::max(longest, sinceFrame.elapsed())) / 1000; }
-
-private:
-    QTimer asking;
-    QElapsedTimer sinceFrame;
-    qint64 longest = 0;
-    int frames = 0;
-};
 
 QByteArray Index(const QByteArray& saves)
 {
@@ -421,7 +393,7 @@ TEST_F(SavegamesInKV5, AnIndexThatInflatesToAGiBIsNotReadAndTheWindowGoesOnDrawi
     OpenPanel();
     Await("a frame of the panel", [&, before = frames.Frames()] { return frames.Frames() > before; });
 
-    EXPECT_LT(frames.LongestSeconds(), 1);
+    EXPECT_LT(frames.Longest(), 1000) << "milliseconds without a frame";
     EXPECT_LT(memory.MiBAboveStart(), 256);
     EXPECT_TRUE(Captions("savesList").isEmpty());
     EXPECT_THAT(Game.Program.Log(), HasText("saves.xml in " + archive + " is larger than 16 MiB"));
@@ -444,7 +416,7 @@ TEST_F(SavegamesInKV5, AStoredFileThatInflatesToTwoGiBIsNotWrittenBackAndTheWind
     Confirm(Text::UseSaveTitle);
     const auto failed = [this] { return TextOf("dialog_desc") == Languages::GetString(Text::UseSaveFailed); };
     Await("the outcome", [&] { return failed() || TextOf("lastSave") == "huge"; });
-    EXPECT_LT(frames.LongestSeconds(), 1);
+    EXPECT_LT(frames.Longest(), 1000) << "milliseconds without a frame";
     EXPECT_LT(memory.MiBAboveStart(), 256);
     EXPECT_EQ(FolderContents(Game.Games.Path()), outside);
     ASSERT_TRUE(failed());
@@ -472,7 +444,7 @@ TEST_F(SavegamesInKV5, ASnapshotOfTheLargestSizeIsWrittenBackWhileTheWindowDraws
     EXPECT_FALSE(Game.Program.Log().contains("Applied savegame file"));
     Close();
 
-    EXPECT_LT(frames.LongestSeconds(), 1);
+    EXPECT_LT(frames.Longest(), 1000) << "milliseconds without a frame";
     const QString log = Game.Program.Log();
     EXPECT_LT(log.indexOf("Applied savegame file largest"), log.indexOf("Proper Mod Installer exit."));
     for (const QString& file : files)

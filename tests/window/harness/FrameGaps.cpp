@@ -7,8 +7,10 @@
 FrameGaps::FrameGaps(QQuickWindow& window)
 {
     sinceLastFrame.start();
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &watch,
-                     [this] { longest = std::max(longest, sinceLastFrame.restart()); });
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &watch, [this] {
+        longest = std::max(longest, sinceLastFrame.restart());
+        ++frames;
+    });
     QObject::connect(&asking, &QTimer::timeout, &window, &QQuickWindow::update);
     asking.start(0);
 }

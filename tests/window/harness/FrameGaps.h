@@ -17,10 +17,13 @@ public:
 
     /// Up to now, in milliseconds.
     qint64 Longest() const;
+    /// Drawn since it was made.
+    int Frames() const { return frames; }
 
 private:
     QElapsedTimer sinceLastFrame;
     qint64 longest = 0;
+    int frames = 0;
     QTimer asking;
     QObject watch;
 };

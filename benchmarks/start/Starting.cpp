@@ -140,13 +140,6 @@ void MeasureFirstFrame(benchmark::State& state, const char* backend, const QStri
     Bench::Ratio("start to KV5's first frame, " + renderer, ours, 2, "empty Qt Quick window", empty);
 }
 /// The game with the videos of its backgrounds in its archives.
-SampleGames::GameContents WithVideos(GameType game)
-{
-    SampleGames::GameContents contents = SampleGames::StandardContents(game);
-    SampleGames::AddMenuVideos(contents);
-    return contents;
-}
-
 /// The snow's frames a second.
 constexpr double SnowRate = 25;
 
@@ -166,7 +159,7 @@ void InEachLiveWindow(const std::function<void(const Installation&, const Deskto
 {
     for (const GameType game : {GameType::KV4, GameType::KV5})
     {
-        const Installation installation(WithVideos(game));
+        const Installation installation(SampleGames::WithMenuVideos(game));
         SampleGames::MakeVideoPack(game, installation.Game.Program.Path());
         const Desktop desktop;
         for (const Renderer& renderer : Renderers)

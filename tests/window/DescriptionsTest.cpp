@@ -8,6 +8,8 @@
 #include "tests/support/PeakMemory.h"
 #include "tests/window/harness/EditionTest.h"
 #include "tests/window/harness/FrameGaps.h"
+#include "tests/window/harness/LiveTime.h"
+#include "tools/samples/videos/SampleVideos.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -41,6 +43,8 @@ QByteArray VastPng(quint32 side)
 class DescriptionView : public EditionTest
 {
 protected:
+    using EditionTest::EditionTest;
+
     HtmlPanel& View() const
     {
         QQuickItem* control = Item("packageDescription");
@@ -78,6 +82,18 @@ protected:
 };
 
 using DescriptionRules = DescriptionView;
+
+/// As a player meets the window in winter: the snow falls and the background's video plays.
+class DescriptionsInWinter : public DescriptionView
+{
+protected:
+    DescriptionsInWinter() : DescriptionView(SampleGames::WithMenuVideos(GetParam()))
+    {
+        SampleGames::MakeVideoPack(GetParam(), Game.Program.Path());
+    }
+
+    const LiveTime winter{Time};
+};
 } // namespace
 
 TEST_P(DescriptionView, AHeaderPictureOpensAtFullSize)
@@ -207,7 +223,7 @@ TEST_P(DescriptionRules, APackageThatHasBecomeUnreadableSaysSo)
     EXPECT_EQ(Confirm(Text::ErrorTitle), Languages::GetString(Text::DescriptionFailed));
 }
 
-TEST_P(DescriptionRules, AnyDescriptionIsShownWhileTheWindowGoesOnDrawing)
+TEST_P(DescriptionsInWinter, AnyIsShownWhileTheWindowGoesOnDrawing)
 {
     const auto nested = [](const QString& opening, const QString& closing, int levels) {
         return opening.repeated(levels) + "Deepest" + closing.repeated(levels);
@@ -239,3 +255,4 @@ TEST_P(DescriptionRules, AnyDescriptionIsShownWhileTheWindowGoesOnDrawing)
 }
 
 FOR_EDITIONS(DescriptionRules, GameType::KV5);
+FOR_EDITIONS(DescriptionsInWinter, GameType::KV5);

@@ -2,6 +2,7 @@
 #include "UILibrary/items/ForegroundBase.h"
 #include "UILibrary/items/Picture.h"
 #include "tests/window/harness/EditionTest.h"
+#include "tests/window/harness/LiveTime.h"
 #include "tools/samples/videos/SampleVideos.h"
 
 #include <QElapsedTimer>
@@ -73,17 +74,10 @@ struct Difference
     }
 };
 
-SampleGames::GameContents WithVideos(GameType game)
-{
-    SampleGames::GameContents contents = SampleGames::StandardContents(game);
-    SampleGames::AddMenuVideos(contents);
-    return contents;
-}
-
 class LiveControls : public EditionTest
 {
 public:
-    LiveControls() : EditionTest(WithVideos(GetParam())) {}
+    LiveControls() : EditionTest(SampleGames::WithMenuVideos(GetParam())) {}
 
     struct Step
     {
@@ -110,7 +104,6 @@ public:
     {
         Game.AddSampleMods();
         SampleGames::MakeVideoPack(GetParam(), Game.Program.Path());
-        clock.callOnTimeout([this] { Time.Now = startedAt + std::chrono::milliseconds(sinceStart.elapsed()); });
     }
 
     /// Opens the window, still or live, and does the steps that the edition has.
@@ -120,10 +113,9 @@ public:
                                  "<ProfileLocation>%2</ProfileLocation></Settings>";
         Game.Program.Write(Edition::Of(GetParam()).SettingsName() + ".xml",
                            settings.arg(live ? "true" : "false", savegames).toUtf8());
-        Time.Today = live ? QDate(2026, 12, 30) : QDate(2024, 6, 15);
-        startedAt = Time.Now;
-        sinceStart.start();
-        live ? clock.start(5) : clock.stop();
+        std::optional<LiveTime> liveTime;
+        if (live)
+            liveTime.emplace(Time);
         Start();
         AwaitIdle();
         cover = new Cover(Window->contentItem());
@@ -156,7 +148,6 @@ public:
             seen.push_back(current);
         }
         QObject::disconnect(checking);
-        clock.stop();
         return seen;
     }
 
@@ -213,9 +204,6 @@ public:
     static const std::vector<Step>& Steps();
 
     const QString savegames = Game.AddSavegames();
-    QTimer clock;
-    QElapsedTimer sinceStart;
-    Clock::Time startedAt;
     QPointer<Cover> cover;
     QPointer<ForegroundBase> foreground;
     int framesToCheck = 0;

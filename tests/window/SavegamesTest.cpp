@@ -11,6 +11,7 @@
 #include "tests/support/SavesArchives.h"
 #include "tests/window/harness/EditionTest.h"
 #include "tests/window/harness/FrameGaps.h"
+#include "tests/window/harness/LiveTime.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -382,6 +383,7 @@ TEST_F(SavegamesInKV5, WhereNoArchiveCanBeMadeNoLoadingDialogOpens)
 
 TEST_F(SavegamesInKV5, AnIndexThatInflatesToAGiBIsNotReadAndTheWindowGoesOnDrawing)
 {
+    const LiveTime winter(Time);
     Platform::ReplaceFile(archive, HandMadeZip({DeflatedZeros("saves.xml", qint64(1) << 30)}));
     const QByteArray stored = Platform::ReadFile(archive);
     ASSERT_LT(stored.size(), 2 << 20);
@@ -403,6 +405,7 @@ TEST_F(SavegamesInKV5, AnIndexThatInflatesToAGiBIsNotReadAndTheWindowGoesOnDrawi
 
 TEST_F(SavegamesInKV5, AStoredFileThatInflatesToTwoGiBIsNotWrittenBackAndTheWindowGoesOnDrawing)
 {
+    const LiveTime winter(Time);
     Platform::ReplaceFile(archive, HandMadeZip({StoredEntry("saves.xml", Index(SaveOfOneFile("huge", 1))),
                                                 DeflatedZeros("a", qint64(2) << 30)}));
     ASSERT_LT(Platform::ReadFile(archive).size(), 3 << 20);
@@ -426,6 +429,7 @@ TEST_F(SavegamesInKV5, AStoredFileThatInflatesToTwoGiBIsNotWrittenBackAndTheWind
 
 TEST_F(SavegamesInKV5, ASnapshotOfTheLargestSizeIsWrittenBackWhileTheWindowDrawsAndClosingWaitsForIt)
 {
+    const LiveTime winter(Time);
     const QStringList files = {"1.save", "2.save", "3.save", "4.save"};
     QByteArray items;
     for (const QString& file : files)

@@ -49,6 +49,13 @@ void AddMenuVideos(GameContents& contents)
         contents.Archives[scenes[i].Archive][scenes[i].GamePath] = videos[i];
 }
 
+GameContents WithMenuVideos(GameType game)
+{
+    GameContents contents = StandardContents(game);
+    AddMenuVideos(contents);
+    return contents;
+}
+
 void MakeVideoPack(GameType game, const QString& programFolder)
 {
     const QString path = AsFolder(programFolder) + VideoPack::NameOf(Edition::Of(game));

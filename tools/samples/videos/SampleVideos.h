@@ -8,6 +8,8 @@ namespace SampleGames
 {
 /// Puts the videos that the edition has in its own archives there.
 void AddMenuVideos(GameContents& contents);
+/// The standard contents with those videos.
+GameContents WithMenuVideos(GameType game);
 
 /// Writes the edition's video pack into the program folder, if it has one and unless that exists.
 void MakeVideoPack(GameType game, const QString& programFolder);

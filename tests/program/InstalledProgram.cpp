@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <csignal>
+#include <iostream>
 
 InstalledProgram::InstalledProgram(GameType game, QSize screen) : Game(game), Screen(screen)
 {
@@ -17,6 +18,9 @@ InstalledProgram::InstalledProgram(GameType game, QSize screen) : Game(game), Sc
 
 InstalledProgram::~InstalledProgram()
 {
+    // What the program did last says more of a failure than the test's own lines.
+    if (HasFailure())
+        std::cout << "The end of the program's log:\n" << Log().right(LogTailLength).toStdString() << std::endl;
     for (const int id : Running())
         kill(id, SIGKILL);
 }

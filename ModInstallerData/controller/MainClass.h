@@ -198,13 +198,15 @@ private:
     QCoro::Task<bool> SavesLoadArchive(QQuickItem* savesList, std::function<bool(const SavegameArchive&)> change);
     QCoro::Task<> SavesFindProfileFolder();
     QCoro::Task<bool> SavesVerifyPath();
-    /// Completes once no snapshot is being written back, so that the process cannot end between two of its files.
+    /// Completes once no snapshot is being written back, so that the process cannot end between two of its files, and
+    /// a failed write-back has been told.
     QCoro::Task<> SavesAwaitWriteBack() const;
 
     ListButtonModel savesEntries;
     /// The result of `Busy` while the panel is open.
     std::shared_ptr<void> savesPanelBusy;
-    /// True from the start of a write-back until its result is in `LastSelectedSaveSlot`, which closing saves.
+    /// True from the start of a write-back until its result is in `LastSelectedSaveSlot`, which closing saves, or its
+    /// failure has been told.
     bool savesWritingBack = false;
 
     // ---- Updates: updater/Updater.cpp. Without an update server these do nothing. ----

@@ -455,3 +455,22 @@ TEST_F(SavegamesInKV5, ASnapshotOfTheLargestSizeIsWrittenBackWhileTheWindowDraws
         EXPECT_EQ(QFileInfo(profile + file).size(), SavegameArchive::LargestFile) << file.toStdString();
     EXPECT_EQ(Setting("LastSelectedSaveSlot"), "largest");
 }
+
+TEST_F(SavegamesInKV5, AWriteBackThatFailsWhileTheWindowClosesIsToldBeforeItCloses)
+{
+    Platform::ReplaceFile(archive, HandMadeZip({StoredEntry("saves.xml", Index(SaveOfOneFile("huge", 1))),
+                                                DeflatedZeros("a", 2 * SavegameArchive::LargestFile)}));
+    Start({"--saves"});
+    AwaitPanel();
+    const auto outside = FolderContents(Game.Games.Path());
+
+    Click(Row("savesList", "huge"));
+    Confirm(Text::UseSaveTitle);
+    Await("the write-back", [this] { return TextOf("dialog_desc") == Languages::GetString(Text::WritingSave); });
+    Window->close();
+    EXPECT_EQ(AwaitDialog(Text::UseSaveTitle), Languages::GetString(Text::UseSaveFailed));
+    EXPECT_TRUE(Window->isVisible());
+    Click("button_ok");
+    Await("the window to close", [this] { return !Window->isVisible(); });
+    EXPECT_EQ(FolderContents(Game.Games.Path()), outside);
+}

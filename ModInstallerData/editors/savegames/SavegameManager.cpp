@@ -221,14 +221,16 @@ QCoro::Task<> MainClass::SavesUse(qint64 index, QQuickItem* lastSave)
     const bool written = co_await RunInBackground(writeBack);
     if (written)
         LastSelectedSaveSlot = snapshot->Name;
-    savesWritingBack = false;
     co_await HideDialog();
 
     if (!written)
     {
+        // A window that is closing waits for this too: the savegames are not what the user asked for.
         co_await Tell(Text::UseSaveTitle, Text::UseSaveFailed);
+        savesWritingBack = false;
         co_return;
     }
+    savesWritingBack = false;
     Ui::SetText(lastSave, LastSelectedSaveSlot);
     co_await SavesSaveSettings();
 }

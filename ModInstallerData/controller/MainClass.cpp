@@ -144,6 +144,7 @@ QCoro::Task<> MainClass::CloseWindow()
 {
     // A window that closes before the start has run still keeps what it found, but saves without it if need be.
     KeepDatedBackup();
+    windowClosing = true;
     co_await SavesAwaitWriteBack();
     if (SavesOnlyMode)
         co_await SavesSaveSettings();

@@ -208,6 +208,8 @@ private:
     /// True from the start of a write-back until its result is in `LastSelectedSaveSlot`, which closing saves, or its
     /// failure has been told.
     bool savesWritingBack = false;
+    /// From the moment that closing the window has begun; no write-back starts after it.
+    bool windowClosing = false;
 
     // ---- Updates: updater/Updater.cpp. Without an update server these do nothing. ----
 

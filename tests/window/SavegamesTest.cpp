@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QQuickWindow>
+#include <QTest>
 
 using testing::ElementsAre;
 
@@ -473,4 +474,23 @@ TEST_F(SavegamesInKV5, AWriteBackThatFailsWhileTheWindowClosesIsToldBeforeItClos
     Click("button_ok");
     Await("the window to close", [this] { return !Window->isVisible(); });
     EXPECT_EQ(FolderContents(Game.Games.Path()), outside);
+}
+
+TEST_F(SavegamesInKV5, AWriteBackConfirmedAsTheWindowClosesDoesNotBegin)
+{
+    WriteSavesArchive(archive, SaveOfOneFile("stored", 1), {{"a", "stored"}});
+    Start({"--saves"});
+    AwaitPanel();
+    const auto before = FolderContents(profile);
+
+    Click(Row("savesList", "stored"));
+    AwaitDialog(Text::UseSaveTitle);
+    Click("button_ok");
+    // As the question fades out.
+    Window->close();
+    Await("the window to close", [this] { return !Window->isVisible(); });
+    // Whatever would follow the question has had its time.
+    QTest::qWait(2000);
+    EXPECT_FALSE(Game.Program.Log().contains("Applied savegame file")) << "begun as the process ends";
+    EXPECT_EQ(FolderContents(profile), before);
 }

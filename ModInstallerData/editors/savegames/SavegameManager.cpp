@@ -208,7 +208,8 @@ QCoro::Task<> MainClass::SavesUse(qint64 index, QQuickItem* lastSave)
     const std::optional<SavesEntry> snapshot = CopyOf(SavesTable.Find(index));
     if (!co_await SavesVerifyPath())
         co_return;
-    if (!co_await Ask(Text::UseSaveTitle, Text::UseSaveQuestion))
+    // A window that began to close while the question was open does not wait for what comes after it.
+    if (!co_await Ask(Text::UseSaveTitle, Text::UseSaveQuestion) || windowClosing)
         co_return;
 
     // In the background, as an archive may hold large files; the dialog keeps every other click away meanwhile.

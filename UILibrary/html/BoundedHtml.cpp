@@ -40,6 +40,8 @@ struct Tag
     QString Name;
     /// It may float: it says "float" anywhere, or it is a picture aligned to a side.
     bool MayFloat = false;
+    /// It says "display" anywhere, so it may set the kind of box that it makes.
+    bool NamesDisplay = false;
     /// The tag as it is handed on, from its "<" to its ">".
     QString Text;
     /// Where the text after it begins.
@@ -56,6 +58,22 @@ QString BoundedSpan(QStringView value)
     for (qsizetype at = 0; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at)
         span = std::min(span * 10 + (value[at].unicode() - '0'), BoundedHtml::WidestSpan);
     return QString::number(std::max(span, 1));
+}
+
+/// Appends the text with at most so many marks on each character.
+void AppendText(QString& to, QStringView text)
+{
+    int marks = 0;
+    for (qsizetype at = 0; at < text.size();)
+    {
+        const bool isPair = at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate();
+        const qsizetype length = isPair ? 2 : 1;
+        const char32_t point = isPair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+        marks = QChar::isMark(point) ? marks + 1 : 0;
+        if (marks <= BoundedHtml::MostMarks)
+            to += text.mid(at, length);
+        at += length;
+    }
 }
 
 class Reader
@@ -129,6 +147,7 @@ private:
                 tag.Text += QStringView(html).mid(start, position + 1 - start);
                 tag.Next = position + 1;
                 tag.MayFloat = tag.MayFloat || tag.Text.contains(u"float", Qt::CaseInsensitive);
+                tag.NamesDisplay = tag.Text.contains(u"display", Qt::CaseInsensitive);
                 return tag;
             }
             const qsizetype nameAt = position;
@@ -180,12 +199,15 @@ class OpenElements
 {
 public:
     int Depth() const { return handedOn; }
+    /// The tables and the tags that float among those handed on.
+    int Boxes() const { return boxes; }
 
-    void Open(const QString& name, bool isHandedOn)
+    void Open(const QString& name, bool isHandedOn, bool isBox)
     {
-        elements.push_back({name, isHandedOn});
+        elements.push_back({name, isHandedOn, isHandedOn && isBox});
         ++counts[name];
         handedOn += isHandedOn ? 1 : 0;
+        boxes += isHandedOn && isBox ? 1 : 0;
     }
 
     /// Closes the innermost element of that name, and those inside it; whether that one was handed on. None when no
@@ -196,19 +218,27 @@ public:
             return std::nullopt;
         for (;;)
         {
-            const auto [innermost, isHandedOn] = elements.back();
+            const Element innermost = elements.back();
             elements.pop_back();
-            --counts[innermost];
-            handedOn -= isHandedOn ? 1 : 0;
-            if (innermost == name)
-                return isHandedOn;
+            --counts[innermost.Name];
+            handedOn -= innermost.IsHandedOn ? 1 : 0;
+            boxes -= innermost.IsBox ? 1 : 0;
+            if (innermost.Name == name)
+                return innermost.IsHandedOn;
         }
     }
 
 private:
-    std::vector<std::pair<QString, bool>> elements;
+    struct Element
+    {
+        QString Name;
+        bool IsHandedOn;
+        bool IsBox;
+    };
+    std::vector<Element> elements;
     QHash<QString, int> counts;
     int handedOn = 0;
+    int boxes = 0;
 };
 } // namespace
 
@@ -223,8 +253,9 @@ QString Of(const QString& html)
     QString bounded;
     bounded.reserve(html.size());
 
-    const auto takesAnother = [&](int depth, bool mayFloat = false) {
-        if (tags >= MostTags || depth > DeepestNesting || (mayFloat && floats >= MostFloats))
+    const auto takesAnother = [&](int depth, bool mayFloat = false, bool isBox = false) {
+        if (tags >= MostTags || depth > DeepestNesting || (mayFloat && floats >= MostFloats) ||
+            (isBox && open.Boxes() >= DeepestTablesAndFloats))
             return false;
         ++tags;
         floats += mayFloat ? 1 : 0;
@@ -237,7 +268,7 @@ QString Of(const QString& html)
         const std::optional<Tag> tag = reader.TagAt(at);
         if (!tag)
             continue;
-        bounded += QStringView(html).mid(textStart, at - textStart);
+        AppendText(bounded, QStringView(html).mid(textStart, at - textStart));
         textStart = tag->Next;
         at = tag->Next - 1;
 
@@ -260,26 +291,28 @@ QString Of(const QString& html)
             }
             break;
         case Tag::Start:
-            const bool isHandedOn = takesAnother(open.Depth() + 1, tag->MayFloat);
+            // Only an element with content holds further boxes.
+            const bool isBox = (tag->Name == "table" || tag->MayFloat) && !VoidElements.contains(tag->Name);
+            const bool isHandedOn = !tag->NamesDisplay && takesAnother(open.Depth() + 1, tag->MayFloat, isBox);
             if (isHandedOn)
                 bounded += tag->Text;
             if (RawTextElements.contains(tag->Name))
             {
                 const qsizetype end = reader.RawTextEnd(tag->Name, tag->Next);
                 if (isHandedOn)
-                    bounded += QStringView(html).mid(tag->Next, end - tag->Next);
+                    AppendText(bounded, QStringView(html).mid(tag->Next, end - tag->Next));
                 textStart = end;
                 at = end - 1;
-                open.Open(tag->Name, isHandedOn);
+                open.Open(tag->Name, isHandedOn, isBox);
             }
             else if (!VoidElements.contains(tag->Name))
             {
-                open.Open(tag->Name, isHandedOn);
+                open.Open(tag->Name, isHandedOn, isBox);
             }
             break;
         }
     }
-    bounded += QStringView(html).mid(textStart);
+    AppendText(bounded, QStringView(html).mid(textStart));
     return bounded;
 }
 } // namespace BoundedHtml

@@ -16,6 +16,13 @@ constexpr int MostTags = 5'000;
 constexpr int MostFloats = 256;
 /// The columns or rows that one table cell spans.
 constexpr int WidestSpan = 32;
+/// Tables and tags that float, inside one another. The view lays out the content of each several times over, so the
+/// cost grows with a power of their nesting. A tag that names a display of its own is always left out: the view makes
+/// table boxes of any element so named, at a cost that grows with the square of its content.
+constexpr int DeepestTablesAndFloats = 2;
+/// Combining marks on one character of the text; further ones are left out. The text's engine shapes a character with
+/// its marks as one, at a cost for each mark that grows with their number.
+constexpr int MostMarks = 32;
 
 QString Of(const QString& html);
 } // namespace BoundedHtml

@@ -46,6 +46,12 @@ TEST(BoundedHtml, DeeperElementsAreLeftOutWithTheirEndTagsAndTheirContentStays)
         {QString("<img align=left src=a>").repeated(1'000), "img", BoundedHtml::MostFloats, 0},
         {QString("<span style='FLOAT: right'>x</span>").repeated(1'000), "span", BoundedHtml::MostFloats,
          BoundedHtml::MostFloats},
+        // Tables and floats in each other, however deep the page lets them stand, and boxes that a style names.
+        {nested("<table><tr><td>", "td></tr></table", 10), "table", BoundedHtml::DeepestTablesAndFloats,
+         BoundedHtml::DeepestTablesAndFloats},
+        {nested("<div style='float:left'>x ", "div", 10) + "<div>after</div>", "div",
+         BoundedHtml::DeepestTablesAndFloats + 1, BoundedHtml::DeepestTablesAndFloats + 1},
+        {nested("<span style='color:red;Display:table'>", "span", 3) + "<span>after</span>", "span", 1, 1},
     };
     for (const auto& [html, name, opened, closed] : cases)
     {
@@ -70,4 +76,18 @@ TEST(BoundedHtml, ACellSpansAtMostSoManyColumnsAndRows)
     };
     for (const auto& [cell, bounded] : cases)
         EXPECT_EQ(BoundedHtml::Of(cell), bounded);
+}
+
+TEST(BoundedHtml, ACharacterKeepsSoManyMarks)
+{
+    const QString marks = QString(u'\u0301').repeated(1'000);
+    const QString musical = QString::fromUcs4(U"\U0001D167").repeated(1'000);
+    const QString capped = QString(u'\u0301').repeated(BoundedHtml::MostMarks);
+    const std::pair<QString, QString> cases[] = {
+        {"<p title='a" + marks + "'>a" + marks + " b\u0301</p>",
+         "<p title='a" + marks + "'>a" + capped + " b\u0301</p>"},
+        {"x" + musical, "x" + musical.left(2 * BoundedHtml::MostMarks)},
+    };
+    for (const auto& [html, bounded] : cases)
+        EXPECT_EQ(BoundedHtml::Of(html), bounded);
 }

@@ -47,6 +47,8 @@ QString Quoted(const QString& tag)
 BbCodeProcessor::BbCodeProcessor(const QString& boxColor)
 {
     Add("<" + Shortest + ">", "");
+    // A "<" that no ">" follows is text; left as it stands, it would open a tag that ends in what the rules make.
+    Add("<", "&lt;");
     rules.push_back(std::make_unique<LineBreaksFormatter>(QStringList{"table", "list"}));
     AddTextRules();
     AddLinkRules();

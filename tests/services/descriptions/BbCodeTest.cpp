@@ -71,7 +71,9 @@ TEST(BbCode, RemovesHtmlAndLeavesWhatIsNoTag)
 {
     ExpectHtml({
         {"", ""},
-        {"<b\nid=1>a</b> < 3", "a < 3"},
+        {"<b\nid=1>a</b> < 3", "a &lt; 3"},
+        // A "<" that no ">" follows would open a tag that the next rule closes.
+        {"a <table [hr]<td [hr]b", "a &lt;table <hr />&lt;td <hr />b"},
         {"[b]a [/i] [blink]b[/blink]", "[b]a [/i] [blink]b[/blink]"},
         {"[LIST=A]a[/LIST] [size=4]b[/size] [box ]c[/box]", "[LIST=A]a[/LIST] [size=4]b[/size] [box ]c[/box]"},
         {R"([b]$1 \1 C:\2[/b])", R"(<strong>$1 \1 C:\2</strong>)"},

@@ -1,6 +1,7 @@
 #include "UILibrary/html/BoundedHtml.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -38,9 +39,9 @@ struct Tag
     };
     Kind Is = Start;
     QString Name;
-    /// It may float: it says "float" anywhere, or it is a picture aligned to a side.
+    /// It may float: its style says "float", or it is a picture aligned to a side.
     bool MayFloat = false;
-    /// It says "display" anywhere, so it may set the kind of box that it makes.
+    /// Its style says "display", so it may set the kind of box that it makes.
     bool NamesDisplay = false;
     /// The tag as it is handed on, from its "<" to its ">".
     QString Text;
@@ -58,6 +59,26 @@ QString BoundedSpan(QStringView value)
     for (qsizetype at = 0; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at)
         span = std::min(span * 10 + (value[at].unicode() - '0'), BoundedHtml::WidestSpan);
     return QString::number(std::max(span, 1));
+}
+
+/// The value with its numeric character references as the characters that the parser makes of them, so that
+/// "&#102;loat" says "float". No named reference stands for a letter.
+QString WithCharacterReferences(const QString& value)
+{
+    static const QRegularExpression reference("&#([xX][0-9a-fA-F]+|[0-9]+);?");
+    QString decoded;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : reference.globalMatch(value))
+    {
+        decoded += QStringView(value).sliced(done, match.capturedStart() - done);
+        const QString digits = match.captured(1);
+        bool isNumber = false;
+        const char32_t point = digits.startsWith(u'x', Qt::CaseInsensitive) ? digits.mid(1).toUInt(&isNumber, 16)
+                                                                            : digits.toUInt(&isNumber, 10);
+        decoded += isNumber && point > 0 && point <= 0x10FFFF ? QString::fromUcs4(&point, 1) : QString(QChar(0xFFFD));
+        done = match.capturedEnd();
+    }
+    return decoded.append(QStringView(value).sliced(done));
 }
 
 /// Appends the text with at most so many marks on each character.
@@ -146,8 +167,6 @@ private:
             {
                 tag.Text += QStringView(html).mid(start, position + 1 - start);
                 tag.Next = position + 1;
-                tag.MayFloat = tag.MayFloat || tag.Text.contains(u"float", Qt::CaseInsensitive);
-                tag.NamesDisplay = tag.Text.contains(u"display", Qt::CaseInsensitive);
                 return tag;
             }
             const qsizetype nameAt = position;
@@ -182,6 +201,12 @@ private:
                         ++position;
                     value = QStringView(html).mid(look, position - look);
                 }
+            }
+            if (attribute == "style")
+            {
+                const QString style = WithCharacterReferences(value.toString());
+                tag.MayFloat = tag.MayFloat || style.contains(u"float", Qt::CaseInsensitive);
+                tag.NamesDisplay = tag.NamesDisplay || style.contains(u"display", Qt::CaseInsensitive);
             }
             tag.MayFloat = tag.MayFloat || (tag.Name == "img" && attribute == "align");
             if (SpanAttributes.contains(attribute))

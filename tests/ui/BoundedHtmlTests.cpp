@@ -16,7 +16,7 @@ TEST(BoundedHtml, APageOfWhatDescriptionsAreMadeOfPassesUnchanged)
     const QString page =
         R"(<html><head><style type="text/css">td[style^="text-align:center"] > p { width: 100% }</style></head>)"
         R"(<body><p>One<br />two</p><div class="bbc-quotecontent"><p>Said <a href="http://x/?a=1&b=2>" )"
-        R"(title='it'>here</a></p></div><table style="width:100%"><tr><td colspan="2">cell</td>)"
+        R"(title='it'>here</a> <a href="http://display.example/float">there</a></p></div><table style="width:100%"><tr><td colspan="2">cell</td>)"
         R"(<td rowspan="3">x</td></tr></table><img src="tmp1" border="0" align="left" alt="" /><hr />)"
         R"(<!-- a comment --> 3 < 4 </body></html>)";
     EXPECT_EQ(BoundedHtml::Of(page), page);
@@ -52,6 +52,9 @@ TEST(BoundedHtml, DeeperElementsAreLeftOutWithTheirEndTagsAndTheirContentStays)
         {nested("<div style='float:left'>x ", "div", 10) + "<div>after</div>", "div",
          BoundedHtml::DeepestTablesAndFloats + 1, BoundedHtml::DeepestTablesAndFloats + 1},
         {nested("<span style='color:red;Display:table'>", "span", 3) + "<span>after</span>", "span", 1, 1},
+        {nested("<span style='dis&#112;lay:table'>", "span", 3) + "<span>after</span>", "span", 1, 1},
+        {QString("<span style='&#x66;loat:left'>x</span>").repeated(1'000), "span", BoundedHtml::MostFloats,
+         BoundedHtml::MostFloats},
     };
     for (const auto& [html, name, opened, closed] : cases)
     {

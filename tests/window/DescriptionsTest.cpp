@@ -236,6 +236,8 @@ TEST_P(DescriptionsInWinter, AnyIsShownWhileTheWindowGoesOnDrawing)
         {"Floating", filled("[img align=left]a.png[/img]")},
         {"Spanning", "[table][tr][td colspan=100000000]x[/td][/tr][/table]"},
         {"Broken", filled("\n")},
+        {"Boxed", "[color=red;display:table]" + filled("word ")},
+        {"Marked", "a" + QString(ShownText::LongestDescription - 1, QChar(0x301))},
     };
     for (const auto& [name, description] : descriptions)
         Game.AddPackage(name + ".k3", PackageBuilder(name).Set("Description", description));

@@ -16,7 +16,6 @@ public:
     LiveTime(const LiveTime&) = delete;
     LiveTime& operator=(const LiveTime&) = delete;
 
-
 private:
     TestClock& time;
     const QDate usualDay;

@@ -12,7 +12,9 @@
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 
 #include <algorithm>
+#include <functional>
 #include <list>
+#include <optional>
 
 namespace
 {
@@ -67,23 +69,47 @@ QString NextQuickName(const MIXElement& index)
     return QuickNamePrefix + QString::number(std::ranges::count_if(index.Elements("Save"), isQuick));
 }
 
+QString InMiB(qint64 bytes)
+{
+    return QString::number(bytes >> 20) + " MiB";
+}
+
+/// The first of a snapshot's files by which they go beyond what a write-back takes, and the limit that it breaks.
+struct SizeBreach
+{
+    qsizetype File;
+    qint64 Limit;
+};
+
+std::optional<SizeBreach> BeyondWriteBack(qsizetype files, const std::function<qint64(qsizetype)>& sizeOf)
+{
+    qint64 total = 0;
+    for (qsizetype i = 0; i < files; ++i)
+    {
+        const qint64 size = sizeOf(i);
+        if (size > SavegameArchive::LargestFile)
+            return SizeBreach{i, SavegameArchive::LargestFile};
+        total += size;
+        if (total > SavegameArchive::LargestSnapshot)
+            return SizeBreach{i, SavegameArchive::LargestSnapshot};
+    }
+    return std::nullopt;
+}
+
 /// By the sizes that the archive states, which it holds the files to. The names come from the index, so they are
 /// joined, not formatted.
 void CheckWriteBackSize(const OpenedSavesArchive& archive, const SavesEntry& snapshot, const QString& path)
 {
-    const auto inMiB = [](qint64 bytes) { return QString::number(bytes >> 20) + " MiB"; };
-    qint64 total = 0;
-    for (qsizetype i = 0; i < snapshot.Files.size(); ++i)
-    {
-        const qint64 size = archive.FileSize(snapshot.IDs[i]);
-        if (size > SavegameArchive::LargestFile)
-            throw FormatError(snapshot.Files[i] + ", stored as " + snapshot.IDs[i] + " in " + path +
-                              ", is larger than " + inMiB(SavegameArchive::LargestFile));
-        total += size;
-        if (total > SavegameArchive::LargestSnapshot)
-            throw FormatError("The files of the snapshot " + snapshot.Name + " in " + path + " are larger than " +
-                              inMiB(SavegameArchive::LargestSnapshot) + ", from " + snapshot.Files[i] + " on");
-    }
+    const auto breach =
+        BeyondWriteBack(snapshot.Files.size(), [&](qsizetype i) { return archive.FileSize(snapshot.IDs[i]); });
+    if (!breach)
+        return;
+    const QString& file = snapshot.Files[breach->File];
+    if (breach->Limit == SavegameArchive::LargestFile)
+        throw FormatError(file + ", stored as " + snapshot.IDs[breach->File] + " in " + path + ", is larger than " +
+                          InMiB(breach->Limit));
+    throw FormatError("The files of the snapshot " + snapshot.Name + " in " + path + " are larger than " +
+                      InMiB(breach->Limit) + ", from " + file + " on");
 }
 
 /// The clock is coarser than a tick, and it is put back in autumn.
@@ -155,16 +181,11 @@ void SavegameArchive::Store(const QString& profileFolder, QString name) const
 
     SavesEntry snapshot{name, UnusedKey(archive.Index()), PresentSavegameFiles(game, profileFolder)};
     // What could not be written back is not stored either.
-    qint64 total = 0;
-    for (const QString& file : std::as_const(snapshot.Files))
-    {
-        const qint64 size = Platform::FileSize(Platform::JoinOutsideName(profileFolder, file));
-        total += size;
-        if (size > LargestFile || total > LargestSnapshot)
-            throw IoError(Platform::JoinOutsideName(profileFolder, file) + " takes the snapshot beyond the " +
-                          QString::number((size > LargestFile ? LargestFile : LargestSnapshot) >> 20) +
-                          " MiB that can be written back");
-    }
+    const auto pathOf = [&](qsizetype i) { return Platform::JoinOutsideName(profileFolder, snapshot.Files[i]); };
+    if (const auto breach =
+            BeyondWriteBack(snapshot.Files.size(), [&](qsizetype i) { return Platform::FileSize(pathOf(i)); }))
+        throw IoError(pathOf(breach->File) + " takes the snapshot beyond the " + InMiB(breach->Limit) +
+                      " that can be written back");
     for (const QString& file : std::as_const(snapshot.Files))
     {
         const QString source = Platform::JoinOutsideName(profileFolder, file);

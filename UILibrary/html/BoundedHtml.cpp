@@ -81,20 +81,25 @@ QString WithCharacterReferences(const QString& value)
     return decoded.append(QStringView(value).sliced(done));
 }
 
-/// Appends the text with at most so many marks on each character.
+/// Appends the text with at most so many marks on each character, in runs between the marks left out.
 void AppendText(QString& to, QStringView text)
 {
     int marks = 0;
+    qsizetype runStart = 0;
     for (qsizetype at = 0; at < text.size();)
     {
         const bool isPair = at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate();
         const qsizetype length = isPair ? 2 : 1;
         const char32_t point = isPair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
         marks = QChar::isMark(point) ? marks + 1 : 0;
-        if (marks <= BoundedHtml::MostMarks)
-            to += text.mid(at, length);
+        if (marks > BoundedHtml::MostMarks)
+        {
+            to += text.sliced(runStart, at - runStart);
+            runStart = at + length;
+        }
         at += length;
     }
+    to += text.sliced(runStart);
 }
 
 class Reader
@@ -328,12 +333,9 @@ QString Of(const QString& html)
                     AppendText(bounded, QStringView(html).mid(tag->Next, end - tag->Next));
                 textStart = end;
                 at = end - 1;
-                open.Open(tag->Name, isHandedOn, isBox);
             }
-            else if (!VoidElements.contains(tag->Name))
-            {
+            if (!VoidElements.contains(tag->Name))
                 open.Open(tag->Name, isHandedOn, isBox);
-            }
             break;
         }
     }

@@ -3,18 +3,16 @@
 #include "ModInstallerDataCore/platform/Error.h"
 #include "UILibrary/Controls.h"
 #include "VeldraModInstaller/window/LayoutWindow.h"
+#include "tests/window/harness/FrameGaps.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <atomic>
 
 namespace
 {
@@ -66,15 +64,9 @@ void WindowDriver::Await(const QString& what, const std::function<bool()>& condi
 
 std::chrono::milliseconds WindowDriver::AwaitNextFrame() const
 {
-    // Reported by the render thread.
-    std::atomic<bool> drawn = false;
-    const QMetaObject::Connection watch = QObject::connect(driven, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-    QElapsedTimer clock;
-    clock.start();
-    driven->update();
-    Await("the next frame", [&] { return drawn.load(); });
-    QObject::disconnect(watch);
-    return std::chrono::milliseconds(clock.elapsed());
+    const FrameGaps gaps(*driven);
+    Await("the next frame", [&] { return gaps.Frames() > 0; });
+    return std::chrono::milliseconds(gaps.Longest());
 }
 
 QQuickItem* WindowDriver::Item(const QString& name) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ModInstallerData/controller/settings/Preferences.h"
-#include "ModInstallerDataCore/formats/MIXDocument.h"
+#include "ModInstallerDataCore/formats/DocumentLimits.h"
 
 #include <optional>
 #include <utility>
@@ -38,9 +38,9 @@ struct Settings : Preferences
 
 namespace SettingsFile
 {
-/// Far above what any selection needs. A larger file is taken for a damaged one, so that reading it cannot take the
-/// memory, and saving it again cannot fill the dated backups.
-inline constexpr qint64 LargestFile = 16 << 20;
+/// As much as any document from outside may have: far above what any selection needs. A larger file is taken for a
+/// damaged one, so that reading it cannot take the memory, and saving it again cannot fill the dated backups.
+inline constexpr qint64 LargestFile = DocumentLimits::Bytes;
 
 /// The file of a settings name such as "SettingsKV5", in the program folder.
 QString PathOf(const QString& settingsName);

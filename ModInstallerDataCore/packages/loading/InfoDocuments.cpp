@@ -69,7 +69,6 @@ std::vector<const PackageArchiveEntry*> InfoEntries(const PackageArchive& archiv
     }
     return wanted;
 }
-
 } // namespace
 
 qint64 InfoDocumentSize(const PackageArchive& archive)

@@ -1,4 +1,8 @@
+#include "ModInstallerData/controller/extras/SnowSeason.h"
+#include "ModInstallerData/controller/extras/SnowViewModel.h"
 #include "tests/ui/EditionScene.h"
+
+#include <functional>
 
 namespace
 {
@@ -78,4 +82,31 @@ TEST_F(KV2Layout, TheHoverAndStateLinesHaveTheirOwnSizeWhateverTheirPictures)
         const QRectF bounds = Bounds(rows.at(row));
         EXPECT_EQ(Bounds(Find(line, rows.at(row))), QRectF(bounds.x() - 20, bounds.y() - 25, 700, 90)) << line;
     }
+}
+
+// The snow heaps up on its ledge across the head of the page. The page has a cord there for it to lie on, and the logo
+// hangs from the cord, below the heap.
+TEST_F(KV2Layout, TheSnowsLedgeLiesOnACordWithTheLogoBelowIt)
+{
+    // The snow's bitmap is stretched over the whole grid.
+    const QRectF snow = Bounds(Find("mainGrid"));
+    const QRect inBitmap = SnowSeason::LedgesOf(GameType::KV2).at(0).Area();
+    const double scale = snow.width() / SnowViewModel::Width;
+    const QRect ledge =
+        QRectF(snow.topLeft() + QPointF(inBitmap.topLeft()) * scale, QSizeF(inBitmap.size()) * scale).toAlignedRect();
+    // Where the heap is deepest, over the middle fifth of the ledge, as high as it grows in a minute.
+    const int fifth = ledge.width() / 5;
+    const QRect underTheHeap(ledge.left() + 2 * fifth, ledge.top() - 30, fifth, 28);
+
+    const QImage page = Draw();
+    const auto share = [&](const QRect& area, const std::function<bool(int)>& holds) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += holds(qGray(page.pixel(x, y)));
+        return static_cast<double>(count) / (area.width() * area.height());
+    };
+    // All of it but where a strip of tape crosses the cord.
+    EXPECT_GT(share(ledge, [](int gray) { return gray < 80; }), 0.9) << "the cord under the ledge";
+    EXPECT_EQ(share(underTheHeap, [](int gray) { return gray > 150; }), 1.0) << "bare paper above the cord";
 }

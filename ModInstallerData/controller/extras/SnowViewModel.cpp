@@ -113,11 +113,17 @@ void SnowViewModel::ResetBitmap()
     std::fill_n(reinterpret_cast<QRgb*>(bitmap.scanLine(Height - 1)), Width, Ground);
 }
 
+QRect Ledge::Area() const
+{
+    using Bitmap = SnowViewModel;
+    const QPoint centre(static_cast<int>(CentreX * Bitmap::Width), static_cast<int>(CentreY * Bitmap::Height));
+    const QPoint half(HalfWidth, HalfHeight);
+    return QRect(centre - half, centre + half) & QRect(0, 0, Bitmap::Width, Bitmap::Height);
+}
+
 void SnowViewModel::PutPixel(const Ledge& ledge)
 {
-    const QPoint centre(static_cast<int>(ledge.CentreX * Width), static_cast<int>(ledge.CentreY * Height));
-    const QPoint half(ledge.HalfWidth, ledge.HalfHeight);
-    const QRect area = QRect(centre - half, centre + half) & bitmap.rect();
+    const QRect area = ledge.Area();
     for (int y = area.top(); y <= area.bottom(); ++y)
         std::fill_n(reinterpret_cast<QRgb*>(bitmap.scanLine(y)) + area.left(), area.width(), ledge.Color);
 }

@@ -15,6 +15,9 @@ struct Ledge
     int HalfWidth;
     int HalfHeight;
     QRgb Color = 0xFF000000;
+
+    /// The pixels of the bitmap that it covers, from the centre less its half size to the centre plus it.
+    QRect Area() const;
 };
 
 /// Snow that falls through a transparent bitmap and piles up on its last row and on the ledges. The bitmap is all the

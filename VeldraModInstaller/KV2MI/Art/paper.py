@@ -1,4 +1,5 @@
-"""What lies on the desk: the notebook page, the tan sheet, the photo with the word mark, tape, clips, and the smoke."""
+"""What lies on the desk: the notebook page with its cord, the tan sheet, the photo with the word mark, tape, clips, and
+the smoke."""
 
 from base64 import b64encode
 from random import Random
@@ -10,6 +11,15 @@ from art.shapes import box, polar, ragged, ragged_box, star
 from art.svg import Canvas, outline, tag
 
 STAIN, SHADOW = "#6b4a22", "#1a0f05"
+
+# In the window's coordinates. The snow settles on a black ledge from 30 to 592 across and from 90 to 96 down
+# (SnowSeason::LedgesOf): a cord is stretched just there, from a ring of the binding to a drawing pin, and the photo
+# with the word mark hangs from it, below the snow that piles up on the cord.
+CORD_Y, CORD_LEFT, CORD_RIGHT, CORD = 93, 30, 592, "#15110d"
+PIN = (CORD_RIGHT + 10, CORD_Y)
+# The logo's place in the layout and the size of its picture, which keeps its proportions and so takes only a part of
+# the place's width, from the left.
+LOGO_PLACE, LOGO_SIZE = (126, 0, 660, 191), (753, 249)
 
 
 def sheet(canvas, edge, colour, scorch, seed):
@@ -79,6 +89,8 @@ def notebook():
         cup_ring(canvas, 1440, 640)
         compass_sketch(canvas, 1511, 190)
     binding(canvas, 78)
+    cord(canvas)
+    knot(canvas, CORD_LEFT + 4, CORD_Y)
     return canvas.framed(1630, 1340, (-20, -20, 1630, 1340))
 
 
@@ -102,18 +114,71 @@ def card():
     return canvas.framed(1212, 360, canvas.view)
 
 
+def cord(canvas):
+    """Black twine, taut enough to stay level, with its shadow on the paper a little below it."""
+    canvas.line(f"M{CORD_LEFT},{CORD_Y + 4}H{CORD_RIGHT}", SHADOW, 5, opacity=.3,
+                filter=blur(canvas, 2, (CORD_LEFT - 10, CORD_Y - 10, CORD_RIGHT - CORD_LEFT + 20, 30)))
+    canvas.line(f"M{CORD_LEFT - 2},{CORD_Y}H{PIN[0]}", CORD, 6.4, stroke_linecap="butt")
+    twist = "".join(f"M{x},{CORD_Y + 2.4}l3,-4.8" for x in range(CORD_LEFT, PIN[0], 4))
+    canvas.line(twist, "#5a5048", .8, opacity=.8)
+
+
+def knot(canvas, x, y):
+    """Where the cord is tied round the wire of a ring, with its end hanging down."""
+    canvas.line(f"M{x + 3},{y + 1}c-1,9 -7,16 -12,27", CORD, 3.6)
+    for offset in (-4, 0, 4):
+        canvas.ellipse(x + offset, y - 1, 2.8, 6.5, "none", stroke=CORD, stroke_width=3,
+                       transform=f"rotate(12 {x + offset} {y})")
+        canvas.line(f"M{x + offset - 1.5},{y - 5}l2,8", "#5a5048", .8)
+
+
+def drawing_pin(canvas, x, y):
+    canvas.ellipse(x + 2, y + 3, 10, 9, SHADOW, opacity=.45, filter=blur(canvas, 2, (x - 15, y - 15, 35, 35)))
+    canvas.circle(x, y, 9.5, canvas.radial(["#f8e0a0", "#c99a3c", "#6e4a12"], (x - 3, y - 3), 12))
+    canvas.circle(x, y, 9.5, "none", stroke="#4a300a", stroke_width=1)
+    canvas.circle(x, y, 5, "none", stroke="#fff0c0", stroke_width=1, opacity=.35)
+    canvas.ellipse(x - 3.5, y - 4, 3, 1.8, "#fffbe8", opacity=.8, transform=f"rotate(-30 {x - 3.5} {y - 4})")
+
+
+def clothes_peg(canvas, x, top, seed):
+    """A wooden peg seen from the front, its jaws on the cord and on the top of the print."""
+    rng, length = Random(seed), 50
+    canvas.rect(x - 5, top + 4, 13, length, SHADOW, rx=3, opacity=.4,
+                filter=blur(canvas, 1.8, (x - 15, top - 5, 35, length + 20)))
+    wood = canvas.linear(["#e6c590", "#c89c5e", "#9a7038"], (x - 6, 0), (x + 6, 0))
+    canvas.path(f"M{x - 6},{top + 3}q0,-3 3,-3h6q3,0 3,3v{length - 12}l-2,9q-4,2 -8,0l-2,-9Z", wood, stroke="#5e3e16",
+                stroke_width=.8)
+    grain = "".join(f"M{x + rng.uniform(-4, 4):.1f},{top + 3}c1,{length / 3:.0f} -1,{length / 2:.0f} 0,{length - 8}"
+                    for _ in range(3))
+    canvas.line(grain, "#7a5428", .5, opacity=.5)
+    # The spring, a coil of wire round the middle of the two halves.
+    for turn in range(3):
+        canvas.line(f"M{x - 7},{top + 15 + 2.4 * turn}h14", "#4c4a46", 1.6)
+        canvas.line(f"M{x - 6},{top + 14.5 + 2.4 * turn}h12", "#d8d6d0", .6)
+
+
 def logo():
-    """A print of the railway yard with the word mark on it, high enough to stand above the ledge of the snow."""
-    canvas, rng = Canvas(753, 249), Random(2)
-    with canvas.group(transform="rotate(-1.3 376 124)"):
-        sheet(canvas, ragged_box(rng, 14, 20, 724, 208, 1), "#f3ecd8", 6, 2)
-        photo = b64encode(railyard.draw().cropped(1400, 368).svg().encode()).decode()
-        canvas.element("image", x=26, y=32, width=700, height=184, href="data:image/svg+xml;base64," + photo)
-        canvas.rect(26, 32, 700, 184, canvas.linear(["#2a160600", "#2a160655", "#2a160633"]))
-        with canvas.group(filter=halo(canvas, 4, SHADOW, 1.5)), canvas.group(filter=worn(canvas, .15, .16, fray=2)):
-            letter(canvas, "KORVATH", 335, 88, 58, "#f8f0dc")
-            letter(canvas, "2", 568, 86, 76, "#f0b848")
-    return canvas.framed(1506, 498, canvas.view)
+    """A print of the railway yard with the word mark on it, hung by two pegs from the cord that the snow lies on."""
+    rng, (left, top, width, height), (pixels_across, pixels_down) = Random(2), LOGO_PLACE, LOGO_SIZE
+    scale = min(width / pixels_across, height / pixels_down)
+    canvas = Canvas(*LOGO_SIZE).framed(*LOGO_SIZE, (left, top, pixels_across * scale, pixels_down * scale))
+    x, y, across, down = 178, CORD_Y + 5, 516, 88
+    with canvas.group(transform=f"rotate(-.4 {x + across / 2} {y})"):
+        sheet(canvas, ragged_box(rng, x, y, across, down, 1), "#f3ecd8", 5, 2)
+        inset = 7
+        photo = b64encode(railyard.draw().cropped(1400, 250, focus=(760, 530)).svg().encode()).decode()
+        canvas.element("image", x=x + inset, y=y + inset, width=across - 2 * inset, height=down - inset,
+                       href="data:image/svg+xml;base64," + photo, preserveAspectRatio="xMidYMid slice")
+        canvas.rect(x + inset, y + inset, across - 2 * inset, down - inset,
+                    canvas.linear(["#2a160644", "#2a160600", "#2a160633"]))
+        with canvas.group(filter=halo(canvas, 3, SHADOW, 1.5)), canvas.group(filter=worn(canvas, .15, .16, fray=1.5)):
+            letter(canvas, "KORVATH", 396, y + 34, 37, "#f8f0dc")
+            letter(canvas, "2", 539, y + 32, 48, "#f0b848")
+    for peg_x, seed in ((222, 1), (574, 2)):
+        clothes_peg(canvas, peg_x, CORD_Y - 30, seed)
+    cord(canvas)
+    drawing_pin(canvas, *PIN)
+    return canvas.framed(LOGO_SIZE[0] * 2, LOGO_SIZE[1] * 2, canvas.view)
 
 
 def tape():

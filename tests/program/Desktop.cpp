@@ -52,10 +52,20 @@ void Desktop::Click(const QString& window, QPoint position, int times) const
         QString::number(position.y()), "click", "--repeat", QString::number(times), "--delay", "10", "1"});
 }
 
+void Desktop::Close(const QString& window) const
+{
+    Run("wmctrl", {"-i", "-c", window});
+}
+
 QString Desktop::Do(const QStringList& arguments) const
 {
-    QProcess tool;
-    tool.start("xdotool", arguments);
-    tool.waitForFinished();
-    return tool.readAllStandardOutput().trimmed();
+    return Run("xdotool", arguments);
+}
+
+QString Desktop::Run(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished();
+    return process.readAllStandardOutput().trimmed();
 }

@@ -1,6 +1,7 @@
 #include "VeldraModInstaller/window/LayoutWindow.h"
 
 #include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/WindowSystem.h"
 #include "UILibrary/Library.h"
 #include "UILibrary/RendererChoice.h"
 #include "UILibrary/items/Later.h"
@@ -72,6 +73,13 @@ LayoutWindow::LayoutWindow(const QUrl& layout) : QQuickView(EngineFor(layout), n
     QQuickItem* dragArea = OptionalSlot("windowDragArea");
     On(dragArea, "dragStarted", [this] { startSystemMove(); });
     On(dragArea, "doubleClicked", [this] { ToggleMaximised(); });
+
+    // A window that the desktop destroys from outside gets no close request, and would leave the process running
+    // without it. It closes as if it had been asked to. Qt has let go of the id of a window that it destroyed itself.
+    Platform::OnWindowDestroyed(this, [this](quintptr window) {
+        if (handle() && winId() == window)
+            close();
+    });
 }
 
 void LayoutWindow::LoadAhead(const QUrl& layout)

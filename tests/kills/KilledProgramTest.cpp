@@ -212,12 +212,6 @@ protected:
         throw Error("The program does not log " + line);
     }
 
-    /// Returns at once: the window may save and end before a waiting close returns.
-    void AskToClose() const
-    {
-        QProcess::startDetached("xdotool", {"windowactivate", "--sync", window, "key", "--window", "0", "alt+F4"});
-    }
-
     void PressInstall() const { Screen.Press(window, "w"); }
     void PressRestore() const
     {
@@ -347,7 +341,7 @@ TEST_F(KilledProgram, AKilledSaveOfTheSettingsLeavesTheOldOrTheNewFile)
     QProcess& first = Start();
     QElapsedTimer timer;
     timer.start();
-    AskToClose();
+    Screen.Close(window);
     EXPECT_TRUE(EndsWell(first));
     const qint64 length = timer.elapsed();
     std::cout << "closed after " << length << " ms\n";
@@ -359,7 +353,7 @@ TEST_F(KilledProgram, AKilledSaveOfTheSettingsLeavesTheOldOrTheNewFile)
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
         Game.Program.Write(edition.SettingsName() + ".xml", old);
         KillDuring(
-            Start(), [&] { AskToClose(); }, length, "Proper Mod Installer exit.");
+            Start(), [&] { Screen.Close(window); }, length, "Proper Mod Installer exit.");
         EXPECT_THAT(SettingsFile(), testing::AnyOf(old, saved));
     }
     ExpectNoUnfinishedFile();

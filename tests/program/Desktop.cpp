@@ -12,8 +12,10 @@ Desktop::Desktop(QSize screen)
     qputenv("DISPLAY", ':' + server.readLine().trimmed());
     qputenv("QT_QPA_PLATFORM", "xcb");
 
-    windowManager.start("openbox", {"--sm-disable"});
-    if (!WaitUntil([this] { return !Do({"get_num_desktops"}).isEmpty(); }))
+    // A window that is mapped while openbox takes over the screen may stay unmapped for good. Openbox runs the command
+    // once it manages windows; the signs that it leaves on the root window stand from the start of the take-over.
+    windowManager.start("openbox", {"--sm-disable", "--startup", "echo managing"});
+    if (!WaitUntil([this] { return windowManager.readLine().startsWith("managing"); }))
         throw Error("The window manager does not start: " + windowManager.readAllStandardError());
 }
 
@@ -50,10 +52,20 @@ void Desktop::Click(const QString& window, QPoint position, int times) const
         QString::number(position.y()), "click", "--repeat", QString::number(times), "--delay", "10", "1"});
 }
 
+void Desktop::Close(const QString& window) const
+{
+    Run("wmctrl", {"-i", "-c", window});
+}
+
 QString Desktop::Do(const QStringList& arguments) const
 {
-    QProcess tool;
-    tool.start("xdotool", arguments);
-    tool.waitForFinished();
-    return tool.readAllStandardOutput().trimmed();
+    return Run("xdotool", arguments);
+}
+
+QString Desktop::Run(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished();
+    return process.readAllStandardOutput().trimmed();
 }

@@ -18,12 +18,15 @@ public:
     void Press(const QString& window, const QString& key) const;
     /// `position` is within the window.
     void Click(const QString& window, QPoint position, int times = 1) const;
-    /// Asks the window to close, as its user would through the window manager.
-    void Close(const QString& window) const { Press(window, "alt+F4"); }
+    /// Asks the window to close, as the window manager does for its user, and returns at once. Not by Alt+F4: the
+    /// window may go on the press, and an X server that misses the releases holds the keys down for later windows.
+    void Close(const QString& window) const;
     /// Runs xdotool and returns what it printed.
     QString Do(const QStringList& arguments) const;
 
 private:
+    static QString Run(const QString& tool, const QStringList& arguments);
+
     QProcess server;
     QProcess windowManager;
 };

@@ -56,16 +56,36 @@ TEST_F(InstalledProgram, ASecondInstanceBringsTheFirstForward)
     EXPECT_TRUE(EndsWell(third));
 }
 
-TEST_F(InstalledProgram, SavesBeforeItEnds)
+TEST_F(InstalledProgram, SavesBeforeItEndsWhetherItsWindowIsClosedOrDestroyed)
 {
-    QProcess& program = Launch({"-game=kv5"});
-    const QString window = Screen.AwaitWindow(KV5Title);
-    Screen.Press(window, "f");
-    ASSERT_TRUE(AwaitLog("UI scaled.", 2));
-    Screen.Close(window);
-    EXPECT_TRUE(EndsWell(program));
-    EXPECT_TRUE(Log().endsWith("Proper Mod Installer exit.\r\n"));
-    EXPECT_TRUE(Game.Program.Read("SettingsKV5.xml").contains("Language"));
+    const struct
+    {
+        const char* Way;
+        QStringList Command;
+    } ways[] = {{"closed", {}},
+                // The X connection stays, and the window goes without a close request.
+                {"destroyed", {"windowclose"}}};
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.Way);
+        Platform::RemoveFile(Game.Program.Path("SettingsKV5.xml"));
+        const int scaled = Log().count("UI scaled.");
+        QProcess& program = Launch({"-game=kv5"});
+        const QString window = Screen.AwaitWindow(KV5Title);
+        Screen.Press(window, "f");
+        ASSERT_TRUE(AwaitLog("UI scaled.", scaled + 2));
+        if (way.Command.isEmpty())
+            Screen.Close(window);
+        else
+            Screen.Do(way.Command + QStringList(window));
+        EXPECT_TRUE(EndsWell(program));
+        EXPECT_TRUE(Log().endsWith("Proper Mod Installer exit.\r\n"));
+        EXPECT_TRUE(Game.Program.Read("SettingsKV5.xml").contains("Language"));
+    }
+    // The instance lock went with the process.
+    QProcess& next = Launch({"-game=kv5"});
+    Screen.Close(Screen.AwaitWindow(KV5Title));
+    EXPECT_TRUE(EndsWell(next));
 }
 
 TEST_F(InstalledProgram, EndsWithoutAWindowForAnUnknownEditionOrABrokenInstallation)

@@ -392,8 +392,9 @@ QByteArray PresetOfAMillionNames()
 }
 } // namespace
 
-// Files that state a million entries or names cost a start what a plain one costs, give or take the pictures of a
-// message, as they are refused by what they state.
+// Files that state a million entries or names cost a start what a plain one costs, as they are refused by what they
+// state. A start whose load ends in a message begins its video only once the message is answered, so that it may stay
+// some tens of MiB below a plain one.
 KORVATH_BENCHMARK(StartWithAMillionEntries, 1)
 {
     constexpr double MostMiB = 64;
@@ -405,7 +406,8 @@ KORVATH_BENCHMARK(StartWithAMillionEntries, 1)
         ChooseRenderer(nullptr);
         // Before the messages of unusable packages, and the import of a preset.
         const QString loaded = "Updating list of packages completed.";
-        const double plain = PeakOfStart(installation, {}, loaded);
+        // The video's frames make the peak of a start vary by some tens of MiB; the lower of two is the plain one.
+        const double plain = std::min(PeakOfStart(installation, {}, loaded), PeakOfStart(installation, {}, loaded));
 
         std::vector<HandMadeEntry> entries = EmptyEntries(MillionEntries);
         entries.push_back(StoredEntry("info.xml", "<PackageInfo><Name>Many</Name></PackageInfo>"));
@@ -419,7 +421,8 @@ KORVATH_BENCHMARK(StartWithAMillionEntries, 1)
                       PeakOfStart(installation, {preset}, loaded) - plain, MostMiB, "MiB");
 
         const QString savesLoaded = "Saves loaded.";
-        const double plainSaves = PeakOfStart(installation, {"-saves"}, savesLoaded);
+        const double plainSaves = std::min(PeakOfStart(installation, {"-saves"}, savesLoaded),
+                                           PeakOfStart(installation, {"-saves"}, savesLoaded));
         entries.back() = StoredEntry("saves.xml", "<ModInstallerSaves/>");
         installation.Game.Program.Write("ModInstallerSavesKV5.bin", HandMadeZip(entries));
         Bench::AtMost("KV5, the savegame panel alone: peak memory of a start with a savegame archive of a million "

@@ -206,7 +206,7 @@ TEST_F(Snapshots, AnArchiveBeyondTheLimitsIsNotReadAndLeftAsItIs)
         EXPECT_TRUE(Load().empty());
         EXPECT_THAT(program.Log(), HasText(row.logged));
         EXPECT_THROW(archive.Store(profile.Path(), "new"), FormatError);
-        EXPECT_EQ(Platform::ReadFile(path), row.archive);
+        EXPECT_TRUE(Platform::ReadFile(path) == row.archive) << "the archive changed";
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(Snapshots, NoSnapshotIsStoredThatWouldTakeTheArchiveBeyondTheLimitsThatIt
         SCOPED_TRACE(row.archive);
         program.Write("ModInstallerSavesKV5.bin", row.bytes);
         EXPECT_THAT(FailureOf([&] { archive.Store(profile.Path(), "new"); }), HasText(row.refused));
-        EXPECT_EQ(Platform::ReadFile(path), row.bytes);
+        EXPECT_TRUE(Platform::ReadFile(path) == row.bytes) << "the archive changed";
     }
 }
 

@@ -1,6 +1,9 @@
 #include "ModInstallerDataCore/formats/DocumentLimits.h"
 
 #include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -16,4 +19,16 @@ MIXDocument DocumentLimits::Parse(const QString& what, const QByteArray& bytes)
     if (markup > Markup)
         throw FormatError(what + " has more than " + QString::number(Markup) + " elements and attributes");
     return MIXDocument::Load(bytes);
+}
+
+MIXDocument DocumentLimits::Load(const QString& path)
+{
+    const std::unique_ptr<QFile> file = Platform::OpenForReading(path);
+    CheckStatedSize(path, file->size());
+    // In case the file grows meanwhile.
+    const QByteArray bytes = file->read(Bytes + 1);
+    if (file->error() != QFile::NoError)
+        throw IoError("Cannot read " + path + ": " + file->errorString());
+    CheckStatedSize(path, bytes.size());
+    return Parse(path, bytes);
 }

@@ -18,4 +18,8 @@ void CheckStatedSize(const QString& what, qint64 statedSize);
 
 /// `MIXDocument::Load`, after a `FormatError` for more markup than `Markup`.
 MIXDocument Parse(const QString& what, const QByteArray& bytes);
+
+/// A document that comes as a file of its own, such as a preset: `Parse` after its size is checked before a byte is
+/// read, and the file held to `Bytes` while it is read. The messages name the path.
+MIXDocument Load(const QString& path);
 } // namespace DocumentLimits

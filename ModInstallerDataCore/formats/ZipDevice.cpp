@@ -1,5 +1,6 @@
 #include "ModInstallerDataCore/formats/ZipDevice.h"
 
+#include "ModInstallerDataCore/formats/ArchiveLimits.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/TimeZone.h"
 
@@ -17,6 +18,9 @@ ZipDevice::ZipDevice(QIODevice& device, Use use) : device(device), use(use)
     // libzip would take an empty file for an empty archive.
     if (use == Use::Read && device.size() == 0)
         throw FormatError("Not a zip archive");
+    // libzip lists every entry as it opens the archive.
+    if (use == Use::Read)
+        ArchiveLimits::CheckZipDirectory(device);
 
     zip_error_t openError;
     zip_error_init(&openError);

@@ -16,7 +16,7 @@ public:
         Write
     };
 
-    /// Throws `FormatError` when the device holds no archive to read.
+    /// Throws `FormatError` when the device holds no archive to read, or one beyond `ArchiveLimits`.
     ZipDevice(QIODevice& device, Use use);
     ~ZipDevice();
     Q_DISABLE_COPY_MOVE(ZipDevice)

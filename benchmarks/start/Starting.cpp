@@ -1,11 +1,14 @@
 #include "ModInstallerDataCore/game/Edition.h"
+#include "ModInstallerDataCore/platform/Files.h"
 #include "benchmarks/support/Bench.h"
 #include "tests/program/Desktop.h"
+#include "tests/support/HandMadeZips.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/Waiting.h"
 #include "tools/samples/videos/SampleVideos.h"
 #include "tools/samples/videos/VideoEncoder.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRectF>
@@ -74,16 +77,21 @@ public:
     qint64 ProcessId() const { return process.processId(); }
 
     /// The memory that is the process's own, without the files that it has mapped.
-    double PrivateMiB() const
-    {
-        QFile status(QString("/proc/%1/status").arg(process.processId()));
-        Bench::Require(status.open(QIODevice::ReadOnly), "the program still runs");
-        return QString(status.readAll()).section("RssAnon:", 1).section("kB", 0, 0).toDouble() / 1024;
-    }
+    double PrivateMiB() const { return StatusMiB("RssAnon:"); }
+
+    /// The most memory that the process has held so far, the files that it has mapped included.
+    double PeakMiB() const { return StatusMiB("VmHWM:"); }
 
     double SecondsToFirstFrame = 0;
 
 private:
+    double StatusMiB(const QString& field) const
+    {
+        QFile status(QString("/proc/%1/status").arg(process.processId()));
+        Bench::Require(status.open(QIODevice::ReadOnly), "the program still runs");
+        return QString(status.readAll()).section(field, 1).section("kB", 0, 0).toDouble() / 1024;
+    }
+
     QProcess process;
 };
 
@@ -111,7 +119,10 @@ struct Installation
                                                            .toUtf8());
     }
 
-    Running Start() const { return {Game.Program.Path("bin/VeldraModInstaller"), {"-game=" + Code.toLower()}}; }
+    Running Start(const QStringList& arguments = {}) const
+    {
+        return {Game.Program.Path("bin/VeldraModInstaller"), QStringList{"-game=" + Code.toLower()} + arguments};
+    }
 
     TestGame Game;
     QString Code;
@@ -343,5 +354,79 @@ KORVATH_BENCHMARK(IdleMemory, 1)
             QThread::sleep(6);
             Bench::AtMost("memory of the idle " + edition.Code + " window", program.PrivateMiB(), MostMiB, "MiB");
         }
+    }
+}
+
+namespace
+{
+constexpr int MillionEntries = 1'000'000;
+
+/// The peak of a start that has done what `done` looks for in the log, once its memory has stopped growing.
+double PeakOfStart(const Installation& installation, const QStringList& arguments, const QString& done)
+{
+    const qsizetype before = installation.Game.Program.Log().count(done);
+    const Running program = installation.Start(arguments);
+    Bench::Require(WaitUntil([&] { return installation.Game.Program.Log().count(done) > before; }),
+                   "the start logs " + done + ", but the log ends: " + installation.Game.Program.Log().right(1500));
+    double peak = program.PeakMiB();
+    for (int stillRounds = 0; stillRounds < 8; ++stillRounds)
+    {
+        // The desktop's programs go on being heard meanwhile.
+        QElapsedTimer quarter;
+        quarter.start();
+        while (quarter.elapsed() < 250)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (program.PeakMiB() > peak)
+            stillRounds = -1;
+        peak = program.PeakMiB();
+    }
+    return peak;
+}
+
+QByteArray PresetOfAMillionNames()
+{
+    QByteArray preset = "<ModInstallerPreset><GameType>6</GameType><Packages>";
+    for (int number = 0; number < MillionEntries; ++number)
+        preset += "<Package FileName='Package " + QByteArray::number(number) + ".k3'/>";
+    return preset + "</Packages></ModInstallerPreset>";
+}
+} // namespace
+
+// Files that state a million entries or names cost a start what a plain one costs, as they are refused by what they
+// state. A start whose load ends in a message begins its video only once the message is answered, so that it may stay
+// some tens of MiB below a plain one.
+KORVATH_BENCHMARK(StartWithAMillionEntries, 1)
+{
+    constexpr double MostMiB = 64;
+    for ([[maybe_unused]] auto round : state)
+    {
+        const Installation installation(GameType::KV5);
+        installation.Set(true, true);
+        const Desktop desktop;
+        ChooseRenderer(nullptr);
+        // Before the messages of unusable packages, and the import of a preset.
+        const QString loaded = "Updating list of packages completed.";
+        // The video's frames make the peak of a start vary by some tens of MiB; the lower of two is the plain one.
+        const double plain = std::min(PeakOfStart(installation, {}, loaded), PeakOfStart(installation, {}, loaded));
+
+        std::vector<HandMadeEntry> entries = EmptyEntries(MillionEntries);
+        entries.push_back(StoredEntry("info.xml", "<PackageInfo><Name>Many</Name></PackageInfo>"));
+        installation.Game.Program.Write("ModifiedFilesKV5/Many.k3", HandMadeZip(entries));
+        Bench::AtMost("KV5: peak memory of a start with a package of a million entries, above a plain start",
+                      PeakOfStart(installation, {}, loaded) - plain, MostMiB, "MiB");
+        Platform::RemoveFile(installation.Game.Program.Path("ModifiedFilesKV5/Many.k3"));
+
+        const QString preset = installation.Game.Program.Write("Many.k3p", PresetOfAMillionNames());
+        Bench::AtMost("KV5: peak memory of a start that imports a preset of a million names, above a plain start",
+                      PeakOfStart(installation, {preset}, loaded) - plain, MostMiB, "MiB");
+
+        const QString savesLoaded = "Saves loaded.";
+        const double plainSaves = std::min(PeakOfStart(installation, {"-saves"}, savesLoaded),
+                                           PeakOfStart(installation, {"-saves"}, savesLoaded));
+        entries.back() = StoredEntry("saves.xml", "<ModInstallerSaves/>");
+        installation.Game.Program.Write("ModInstallerSavesKV5.bin", HandMadeZip(entries));
+        Bench::AtMost("KV5, the savegame panel alone: peak memory of a start with a savegame archive of a million "
+                      "entries, above a plain one",
+                      PeakOfStart(installation, {"-saves"}, savesLoaded) - plainSaves, MostMiB, "MiB");
     }
 }

@@ -1,7 +1,12 @@
 #include "ModInstallerDataCore/game/Edition.h"
+#include "ModInstallerDataCore/platform/Files.h"
 #include "benchmarks/support/Bench.h"
+#include "tests/support/HandMadeZips.h"
+#include "tests/support/Waiting.h"
 #include "tests/window/harness/EditionTest.h"
+#include "tests/window/harness/FrameGaps.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace
@@ -120,5 +125,45 @@ KORVATH_BENCHMARK(PackageList, 1)
             list.MeasureClicks();
             list.MeasureKeystrokes();
         }
+    }
+}
+
+// While a long list loads behind the loading dialog, the window goes on drawing its snow.
+KORVATH_BENCHMARK(LoadingManyPackages, 1)
+{
+    constexpr int ManyPackages = 20'000;
+    for ([[maybe_unused]] auto round : state)
+    {
+        EditionDriver window(GameType::KV5);
+        Platform::CreateFolder(window.Game.PackagePath());
+        for (int number = 0; number < ManyPackages; ++number)
+        {
+            const QString name = QString("Package %1").arg(number);
+            // Written plainly: replacing each file safely would take minutes.
+            QFile file(window.Game.PackagePath(name + ".k3"));
+            const QByteArray info = QString("<PackageInfo><Name>%1</Name><Category>%2</Category>"
+                                            "<DefaultInclude>%3</DefaultInclude><Files><File Source='a.txt' "
+                                            "Target='mods\\%4.txt'/></Files></PackageInfo>")
+                                        .arg(name)
+                                        .arg(1 + number % 12)
+                                        .arg(number % 2 ? "true" : "false")
+                                        .arg(number)
+                                        .toUtf8();
+            const QByteArray package = HandMadeZip({StoredEntry("info.xml", info), StoredEntry("a.txt", "x")});
+            Bench::Require(file.open(QIODevice::WriteOnly) && file.write(package) == package.size(),
+                           "the package is written");
+        }
+        window.Game.Program.Write(
+            Edition::Of(GameType::KV5).SettingsName() + ".xml",
+            "<Settings><UseBgVideo>false</UseBgVideo><SnowEE>3000</SnowEE><ZipPairs/></Settings>");
+        std::optional<FrameGaps> gaps;
+        window.Open({}, [&] { gaps.emplace(*window.Window); });
+        Bench::Require(WaitUntil([&] {
+                           return window.Window->HasStarted() && !window.Window->dialog.IsOpen() &&
+                                  window.Controller().PackageEntries.Entries().size() > ManyPackages;
+                       }),
+                       "the list loads");
+        Bench::AtMost("KV5: longest time without a frame while 20,000 packages load", double(gaps->Longest()), 500,
+                      "ms");
     }
 }

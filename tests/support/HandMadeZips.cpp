@@ -39,6 +39,15 @@ HandMadeEntry DeflatedZeros(const QByteArray& name, qint64 size)
     return {name, deflated, quint32(crc), 8, size};
 }
 
+std::vector<HandMadeEntry> EmptyEntries(qsizetype count)
+{
+    std::vector<HandMadeEntry> entries;
+    entries.reserve(count);
+    for (qsizetype number = 0; number < count; ++number)
+        entries.push_back(StoredEntry(QByteArray::number(number), {}));
+    return entries;
+}
+
 QByteArray HandMadeZip(const std::vector<HandMadeEntry>& entries)
 {
     QByteArray zip, directory;
@@ -87,10 +96,30 @@ QByteArray HandMadeZip(const std::vector<HandMadeEntry>& entries)
     }
     const auto directoryStart = quint32(zip.size());
     zip += directory;
+    // From 65,535 entries on, their number is stated only in the Zip64 record.
+    const bool many = entries.size() >= 0xFFFF;
+    if (many)
+    {
+        const auto recordStart = quint64(zip.size());
+        put(zip, quint32(0x06064b50));
+        put(zip, quint64(44)); // the length of the rest
+        put(zip, quint16(45));
+        put(zip, quint16(45));
+        put(zip, quint32(0)); // disks
+        put(zip, quint32(0));
+        put(zip, quint64(entries.size()));
+        put(zip, quint64(entries.size()));
+        put(zip, quint64(directory.size()));
+        put(zip, quint64(directoryStart));
+        put(zip, quint32(0x07064b50));
+        put(zip, quint32(0));
+        put(zip, recordStart);
+        put(zip, quint32(1));
+    }
     put(zip, quint32(0x06054b50));
     put(zip, quint32(0)); // disks
-    put(zip, quint16(entries.size()));
-    put(zip, quint16(entries.size()));
+    put(zip, quint16(many ? 0xFFFF : entries.size()));
+    put(zip, quint16(many ? 0xFFFF : entries.size()));
     put(zip, quint32(directory.size()));
     put(zip, directoryStart);
     put(zip, quint16(0));

@@ -23,4 +23,8 @@ HandMadeEntry StoredEntry(const QByteArray& name, const QByteArray& bytes);
 /// this takes a moment and little room: a GiB takes one MiB.
 HandMadeEntry DeflatedZeros(const QByteArray& name, qint64 size);
 
+/// `count` empty entries, named by their numbers.
+std::vector<HandMadeEntry> EmptyEntries(qsizetype count);
+
+/// With the Zip64 records from 65,535 entries on.
 QByteArray HandMadeZip(const std::vector<HandMadeEntry>& entries);

@@ -12,8 +12,9 @@ PackageFolderWatcher::PackageFolderWatcher(QString folder, Client client, std::c
 {
     wait.setInterval(step);
     wait.callOnTimeout([this] { ReloadWhenReady(); });
-    for (const auto signal : {&QFileSystemWatcher::directoryChanged, &QFileSystemWatcher::fileChanged})
-        QObject::connect(&events, signal, [this] { LookForChange(); });
+    gathering.setSingleShot(true);
+    gathering.setInterval(std::chrono::milliseconds(100));
+    gathering.callOnTimeout([this] { LookForChange(); });
 }
 
 void PackageFolderWatcher::Disarm()
@@ -26,17 +27,20 @@ void PackageFolderWatcher::Disarm()
 void PackageFolderWatcher::Arm()
 {
     StopEvents();
-    // The folder itself does not report a file that is written in place.
-    QStringList paths = lastSeen.keys();
-    paths << Platform::DiskPath(folder);
-    events.addPaths(paths);
+    // Without its events a change is only seen by the next load.
+    Logging::Attempt("Can't watch the package folder " + folder, [this] {
+        events = std::make_unique<Platform::FolderEvents>(folder, [this] {
+            if (!gathering.isActive())
+                gathering.start();
+        });
+    });
     LookForChange();
 }
 
 void PackageFolderWatcher::StopEvents()
 {
-    if (const QStringList paths = events.files() + events.directories(); !paths.isEmpty())
-        events.removePaths(paths);
+    gathering.stop();
+    events.reset();
 }
 
 PackageFolderWatcher::Listing PackageFolderWatcher::List() const

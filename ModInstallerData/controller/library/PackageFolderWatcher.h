@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ModInstallerDataCore/platform/FolderEvents.h"
+
 #include <QDateTime>
-#include <QFileSystemWatcher>
 #include <QMap>
 #include <QTimer>
 
@@ -40,6 +41,10 @@ private:
     Listing lastSeen;
     /// The first file that was seen to change, until that is logged.
     QString changedFile;
-    QFileSystemWatcher events;
+    /// One watch on the folder: Qt's watcher would need one for each file, to hear of one that is written in place, and
+    /// it takes each new path through a list of those that it has, which takes seconds for 20,000 packages.
+    std::unique_ptr<Platform::FolderEvents> events;
+    /// A file being copied reports every block, which are looked at together.
+    QTimer gathering;
     QTimer wait;
 };

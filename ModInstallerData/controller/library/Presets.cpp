@@ -2,6 +2,7 @@
 #include "ModInstallerData/controller/conversation/Pickers.h"
 #include "ModInstallerData/controller/installation/ResultMessages.h"
 #include "ModInstallerDataCore/CoreClass.h"
+#include "ModInstallerDataCore/formats/DocumentLimits.h"
 #include "ModInstallerDataCore/packages/selection/Preset.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"
@@ -44,7 +45,8 @@ QCoro::Task<> MainClass::ImportPreset(QString path)
     MIXDocument preset;
     GameType game = GameType::Unknown;
     const bool readable = Logging::Attempt("Can't read the preset " + path, [&] {
-        preset = MIXDocument::Load(path);
+        // A preset comes from outside like any package.
+        preset = DocumentLimits::Load(path);
         game = Preset::ReadGame(preset);
     });
     if (game != Core->Game)

@@ -1,5 +1,6 @@
 #include "ModInstallerData/editors/savegames/OpenedSavesArchive.h"
 
+#include "ModInstallerDataCore/formats/ArchiveLimits.h"
 #include "ModInstallerDataCore/formats/DocumentLimits.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
@@ -18,11 +19,12 @@ bool IsIndex(const ZipEntry& entry)
 }
 
 /// The reader's messages name the entry; these name the archive too.
-void ReadFrom(const QString& path, const std::function<void()>& read)
+template <typename Read>
+auto ReadFrom(const QString& path, const Read& read) -> decltype(read())
 {
     try
     {
-        read();
+        return read();
     }
     catch (const FormatError& error)
     {
@@ -45,7 +47,10 @@ void OpenedSavesArchive::CreateWhenMissing(const QString& path)
     Logging::Write("Created empty archive for savegames.");
 }
 
-OpenedSavesArchive::OpenedSavesArchive(const QString& path) : path(path), lock(Platform::FolderOf(path)), reader(path)
+OpenedSavesArchive::OpenedSavesArchive(const QString& path)
+    : path(path), lock(Platform::FolderOf(path)),
+      // What the archive states about its entries is checked as it opens.
+      reader(ReadFrom(path, [&] { return ZipReader(path); }))
 {
     std::vector<const ZipEntry*> indexes;
     for (const ZipEntry& entry : reader.Entries())
@@ -103,6 +108,7 @@ QString OpenedSavesArchive::AddFile(QByteArray bytes)
 {
     const QString id = ModInstallerDataCore::Helpers::RandomString(takenIds);
     takenIds << id;
+    ++addedFiles;
     writer.Add(id, std::move(bytes));
     return id;
 }
@@ -117,13 +123,27 @@ void OpenedSavesArchive::DropFiles(const QStringList& ids)
 
 void OpenedSavesArchive::Save()
 {
-    // Names are the user's own text, and an index that cannot be read back would hide every snapshot.
+    // Names are the user's own text, and an index that cannot be read back would hide every snapshot: so would one
+    // beyond the limits that the archive is read with.
     const QByteArray indexBytes = index.ToBytes();
-    MIXDocument::Load(indexBytes);
+    const QString indexName = IndexName + " of " + path;
+    DocumentLimits::CheckStatedSize(indexName, indexBytes.size());
+    DocumentLimits::Parse(indexName, indexBytes);
 
+    qint64 entries = addedFiles + 1;
     for (const ZipEntry& entry : reader.Entries())
+    {
         if (!IsIndex(entry) && !droppedIds.contains(entry.FullName))
+        {
             writer.Copy(reader, entry);
+            ++entries;
+        }
+    }
+    if (entries > ArchiveLimits::Entries)
+        throw FormatError(QString("%1 would hold %2 entries, more than the %3 that it can be read with")
+                              .arg(path)
+                              .arg(entries)
+                              .arg(ArchiveLimits::Entries));
     writer.Add(IndexName, indexBytes);
     writer.Save(path);
 }

@@ -31,7 +31,8 @@ public:
     /// A file that the index still names stays.
     void DropFiles(const QStringList& ids);
 
-    /// Replaces the archive safely. Entries that the index does not name are carried over.
+    /// Replaces the archive safely. Entries that the index does not name are carried over. Throws, changing nothing,
+    /// for an archive that would be beyond the limits that it is read with.
     void Save();
 
 private:
@@ -45,4 +46,5 @@ private:
     QHash<QString, const ZipEntry*> filesById;
     QStringList takenIds;
     QStringList droppedIds;
+    qint64 addedFiles = 0;
 };

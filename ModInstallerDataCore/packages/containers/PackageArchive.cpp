@@ -1,5 +1,6 @@
 #include "ModInstallerDataCore/packages/containers/PackageArchive.h"
 
+#include "ModInstallerDataCore/formats/ArchiveLimits.h"
 #include "ModInstallerDataCore/formats/InstallationSettings.h"
 #include "ModInstallerDataCore/packages/containers/Containers.h"
 #include "ModInstallerDataCore/packages/containers/PackageKind.h"
@@ -110,6 +111,9 @@ void PackageArchive::AddEntry(const QString& storedName, qint64 size, qsizetype 
 {
     if (size < 0)
         throw FormatError(storedName + " has an impossible size");
+    // A ZIP archive is held to this by what it states; the others are walked, and end here.
+    if (std::ssize(entries) == ArchiveLimits::Entries)
+        throw FormatError(QString("The archive holds more than %1 entries").arg(ArchiveLimits::Entries));
     entryByName.insert(LookupKey(storedName), entries.size());
     entries.push_back({WithSlashes(storedName), Platform::FileNameOf(storedName), size, position, this});
 }

@@ -1,9 +1,12 @@
 #include "ModInstallerDataCore/CoreClass.h"
+#include "ModInstallerDataCore/formats/ArchiveLimits.h"
 #include "ModInstallerDataCore/formats/ZipWriter.h"
 #include "ModInstallerDataCore/platform/Files.h"
+#include "tests/support/HandMadeZips.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestGame.h"
+#include "tools/samples/SevenZip.h"
 
 #include <QFile>
 
@@ -145,6 +148,29 @@ TEST_F(Loading, TheMemoryOfALoadIsBoundedWhateverTheNumberOfThreads)
     ASSERT_EQ(core.Packages.size(), 17);
     EXPECT_THAT(core.ErrorPackages.split(", "), testing::UnorderedElementsAreArray(names));
     EXPECT_THAT(game.Program.Log(), HasText("larger than 16 MiB, from info.xml on"));
+}
+
+TEST_F(Loading, APackageOfMoreEntriesThanTheLimitIsRefusedByTheNumberThatItStates)
+{
+    const auto withInfo = [](qsizetype emptyEntries) {
+        std::vector<HandMadeEntry> entries = EmptyEntries(emptyEntries);
+        entries.push_back(StoredEntry("info.xml", "<PackageInfo><Name>Many</Name></PackageInfo>"));
+        return entries;
+    };
+    std::vector<std::pair<QString, QByteArray>> sevenZip;
+    for (const HandMadeEntry& entry : withInfo(ArchiveLimits::Entries))
+        sevenZip.emplace_back(entry.Name, entry.Bytes);
+    Put("at the limit.k3", HandMadeZip(withInfo(ArchiveLimits::Entries - 1)));
+    Put("beyond.k3", HandMadeZip(withInfo(ArchiveLimits::Entries)));
+    Put("beyond.k5", SampleGames::SevenZipBytes(sevenZip));
+
+    EXPECT_EQ(Load(), QStringList{"at the limit.k3: Many"});
+    EXPECT_EQ(core.ErrorPackages, "beyond.k3, beyond.k5");
+    const QString log = game.Program.Log();
+    EXPECT_THAT(log, HasText("beyond.k3 - Can't load the package."));
+    EXPECT_THAT(log, HasText("The archive states 65536 entries, more than 65535"));
+    EXPECT_THAT(log, HasText("beyond.k5 - Can't load the package."));
+    EXPECT_THAT(log, HasText("The archive holds more than 65535 entries"));
 }
 
 TEST_F(Loading, ARootMayCarryAnAcceptedIssuer)

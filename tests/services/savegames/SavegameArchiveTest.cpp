@@ -1,6 +1,7 @@
 #include "ModInstallerData/editors/savegames/SavegameArchive.h"
 
 #include "ModInstallerData/editors/savegames/Ticks.h"
+#include "ModInstallerDataCore/formats/ArchiveLimits.h"
 #include "ModInstallerDataCore/formats/ZipWriter.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
@@ -178,10 +179,12 @@ TEST_F(Snapshots, AFailureAtTheSecondFileLeavesTheFirstAsItWas)
     }
 }
 
-TEST_F(Snapshots, AnIndexBeyondTheLimitsIsNotReadAndLeftAsItIs)
+TEST_F(Snapshots, AnArchiveBeyondTheLimitsIsNotReadAndLeftAsItIs)
 {
     ZipWriter markup;
     markup.Add("saves.xml", "<ModInstallerSaves>" + QByteArray("<a/>").repeated(250'000) + "</ModInstallerSaves>");
+    std::vector<HandMadeEntry> many = EmptyEntries(ArchiveLimits::Entries);
+    many.push_back(StoredEntry("saves.xml", "<ModInstallerSaves/>"));
     const struct
     {
         const char* index;
@@ -193,6 +196,7 @@ TEST_F(Snapshots, AnIndexBeyondTheLimitsIsNotReadAndLeftAsItIs)
         {"longer than stated", HandMadeZip({LongerThanStated("saves.xml")}),
          path + ": Cannot read saves.xml: it is longer than the archive says"},
         {"of too many elements", markup.ToBytes(), "has more than 250000 elements and attributes"},
+        {"of too many entries", HandMadeZip(many), path + ": The archive states 65536 entries, more than 65535"},
     };
     profile.Write("1.save", "current");
     for (const auto& row : cases)
@@ -202,7 +206,33 @@ TEST_F(Snapshots, AnIndexBeyondTheLimitsIsNotReadAndLeftAsItIs)
         EXPECT_TRUE(Load().empty());
         EXPECT_THAT(program.Log(), HasText(row.logged));
         EXPECT_THROW(archive.Store(profile.Path(), "new"), FormatError);
-        EXPECT_EQ(Platform::ReadFile(path), row.archive);
+        EXPECT_TRUE(Platform::ReadFile(path) == row.archive) << "the archive changed";
+    }
+}
+
+TEST_F(Snapshots, NoSnapshotIsStoredThatWouldTakeTheArchiveBeyondTheLimitsThatItIsReadWith)
+{
+    std::vector<HandMadeEntry> full = EmptyEntries(ArchiveLimits::Entries - 1);
+    full.push_back(StoredEntry("saves.xml", "<ModInstallerSaves/>"));
+    const struct
+    {
+        const char* archive;
+        QByteArray bytes;
+        QString refused;
+    } cases[] = {
+        {"of the most entries", HandMadeZip(full), path + " would hold 65536 entries, more than the 65535"},
+        {"whose index has the most markup",
+         HandMadeZip({StoredEntry("saves.xml", "<ModInstallerSaves>" + QByteArray("<a/>").repeated(249'998) +
+                                                   "</ModInstallerSaves>")}),
+         "saves.xml of " + path + " has more than 250000 elements and attributes"},
+    };
+    profile.Write("1.save", "current");
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.archive);
+        program.Write("ModInstallerSavesKV5.bin", row.bytes);
+        EXPECT_THAT(FailureOf([&] { archive.Store(profile.Path(), "new"); }), HasText(row.refused));
+        EXPECT_TRUE(Platform::ReadFile(path) == row.bytes) << "the archive changed";
     }
 }
 

@@ -57,6 +57,21 @@ TEST_P(PresetFailures, AreToldAndChangeNothing)
         Drop({Downloads.Write("a.k3p", bytes)});
         EXPECT_EQ(Confirm(Text::PresetTitle), GetString(message, {{"file", "a.k3p"}}));
     }
+    // Beyond the limits of any document from outside, which the log names with the file.
+    const QByteArray package = "<Package FileName='a.k3'/>";
+    const std::pair<QByteArray, QString> beyond[] = {
+        {preset("<GameType>6</GameType><Packages>" + package.repeated(125'000) + "</Packages>"),
+         " has more than 250000 elements and attributes"},
+        {preset("<GameType>6</GameType><Packages>" + QByteArray(16 << 20, ' ') + "</Packages>"),
+         " is larger than 16 MiB"},
+    };
+    for (const auto& [bytes, logged] : beyond)
+    {
+        const QString path = Downloads.Write("b.k3p", bytes);
+        Drop({path});
+        EXPECT_EQ(Confirm(Text::PresetTitle), GetString(Text::PresetMalformed, {{"file", "b.k3p"}}));
+        EXPECT_THAT(Game.Program.Log(), HasText(path + logged));
+    }
     Drop({Downloads.Write("a.k3p", preset("<GameType>6</GameType><Packages/>"))});
     Decline(Text::PresetTitle);
     EXPECT_EQ(Listed(), "+Hud");

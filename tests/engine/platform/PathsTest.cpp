@@ -15,10 +15,10 @@ TEST(Paths, FindsAFileFromItsLowerCasedBackslashedForm)
     folder.Write("my games/other", "");
     const auto stored = [](const QString& path) { return path.toLower().replace('/', '\\'); };
 
-    EXPECT_EQ(DiskPath(stored(patch)), patch);
-    EXPECT_EQ(DiskPath(patch.toUpper()), patch);
-    EXPECT_EQ(DiskPath(stored(FolderOf(patch))), FolderOf(patch));
-    EXPECT_EQ(DiskPath(stored(FolderOf(patch)) + "New\\File.Bin"), FolderOf(patch) + "New/File.Bin");
+    EXPECT_EQ(DiskPath(stored(patch)).Text(), patch);
+    EXPECT_EQ(DiskPath(patch.toUpper()).Text(), patch);
+    EXPECT_EQ(DiskPath(stored(FolderOf(patch))).Text(), FolderOf(patch));
+    EXPECT_EQ(DiskPath(stored(FolderOf(patch)) + "New\\File.Bin").Text(), FolderOf(patch) + "New/File.Bin");
 }
 
 TEST(Paths, PrefersTheExactSpelling)

@@ -52,3 +52,16 @@ TEST(Paths, JoinsOnlyNamesThatStayInsideTheFolder)
     EXPECT_EQ(JoinOutsideName("/folder", "a\\b..c.txt"), "/folder/a\\b..c.txt");
     EXPECT_EQ(JoinOutsideName("/folder\\", "..a"), "/folder\\..a");
 }
+
+TEST(Paths, ANativePathIsTakenAsItIsAndAnOutsideNameBelowItStaysInside)
+{
+    const TestFolder folder;
+    folder.Write("sub/Inner.k3", "below");
+    folder.Write("sub\\Inner.k3", "own");
+    EXPECT_EQ(ReadFile(NativePath(folder.Path("sub\\Inner.k3"))), "own");
+    EXPECT_EQ(ReadFile(folder.Path("sub\\Inner.k3")), "below");
+
+    for (const char* name : {"..\\x.k3", "a\\..\\..\\x.k3", "C:\\x.k3", "\\x.k3"})
+        EXPECT_THROW(JoinOutsideName(NativePath("/folder/"), name), FormatError) << name;
+    EXPECT_EQ(JoinOutsideName(NativePath("/folder\\"), "sub\\x.k3").Text(), "/folder\\/sub/x.k3");
+}

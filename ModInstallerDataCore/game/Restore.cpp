@@ -14,7 +14,7 @@ namespace
 {
 const QString AsideEnding = QStringLiteral(".bak");
 
-/// The files below `folder` that have a backup, relative to it, in the game's form. A name with a "\\" of its own
+/// The files below `folder` that have a backup, relative to it, in the game's form. A name with a "\" of its own
 /// cannot be written in that form, and no install makes one.
 QStringList FilesWithBackup(const QString& folder, Platform::Depth depth)
 {

@@ -123,6 +123,16 @@ NativePath DiskPath(const FilePath& given)
     return NativePath(ResolvedStoredPath(WithSlashes(given.Shown())));
 }
 
+NativePath EntryOf(const NativePath& folder, const QString& name)
+{
+    if (name.isEmpty() || name == "." || name == ".." || name.contains('/') || name.contains(QChar::Null))
+        throw FormatError(QString("\"%1\" is not the name of one entry").arg(name));
+    if (Exists(folder.Text() + name))
+        return folder + name;
+    const QStringList spellings = OtherSpellings(folder.Text(), name);
+    return folder + (spellings.isEmpty() ? name : spellings.first());
+}
+
 bool IsSafeOutsideName(const QString& name)
 {
     const QStringList components = WithSlashes(name).split('/');

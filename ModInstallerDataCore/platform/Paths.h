@@ -59,6 +59,11 @@ private:
 /// each component is taken exactly, else ignoring case; what does not exist stays as written.
 NativePath DiskPath(const FilePath& path);
 
+/// The entry `name` of `folder`, which ends with "/": the one spelled so, else one whose name differs in case only, as
+/// the games' records and the package list match names, else `name` as it is. `name` is one name alone, "\" and all;
+/// throws `FormatError` for one that holds "/" or is "", "." or "..".
+NativePath EntryOf(const NativePath& folder, const QString& name);
+
 /// `folder` joined with a relative `name` that came from outside (a package, a manifest, an index).
 /// Throws `FormatError` unless `IsSafeOutsideName(name)`.
 QString JoinOutsideName(const QString& folder, const QString& name);

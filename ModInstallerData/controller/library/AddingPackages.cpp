@@ -61,7 +61,10 @@ QCoro::Task<> MainClass::PackageInstall(Platform::FilePath path)
 
     const auto examine = [&] { return IncomingFile::Examine(path, Core->GameEdition); };
     const IncomingFile file = co_await RunInBackground(examine);
-    const Platform::NativePath destination = Core->PackagesPath() + file.FileName;
+    // Only a package or a modpack has a name that an entry of the folder can have.
+    const bool usable = file.Finding == Verdict::Package || file.Finding == Verdict::Modpack;
+    const Platform::NativePath destination =
+        usable ? Platform::EntryOf(Core->PackagesPath(), file.FileName) : Platform::NativePath();
     const LangRepl names = {
         {"code", Core->EditionCode}, {"file", file.FileName}, {"package", file.Name}, {"modpack", file.Name}};
     if (const auto refusal = Refusal(file, Platform::IsSameFile(path, destination)))
@@ -153,7 +156,7 @@ QCoro::Task<> MainClass::UnpackPkgFromBin(int index)
         co_await tell("Selected package " + name + " is not part of a modpack.");
         co_return;
     }
-    const Platform::NativePath destination = Platform::JoinOutsideName(Core->PackagesPath(), source.FileName);
+    const Platform::NativePath destination = Platform::EntryOf(Core->PackagesPath(), source.FileName);
     if (Platform::FileExists(destination))
     {
         Logging::Write(source.FileName + " already exists.");

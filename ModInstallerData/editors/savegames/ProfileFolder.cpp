@@ -34,7 +34,7 @@ std::optional<LauncherProfile> FindLauncherProfileFolder(const Edition& edition)
     const QString savegames = Platform::JoinOutsideName(*launcher, "savegames").replace('/', '\\') + '\\';
     if (!Platform::FolderExists(savegames))
         return LauncherProfile{.Save = false};
-    // The profile folder is kept as a stored path, which cannot name a folder whose name holds a "\\".
+    // The profile folder is kept as a stored path, which cannot name a folder whose name holds a "\".
     QStringList users = Platform::ListFolders(Platform::DiskPath(savegames));
     users.removeIf([](const QString& user) { return user.contains('\\'); });
     if (users.isEmpty())

@@ -45,7 +45,7 @@ QStringList PresentSavegameFiles(GameType game, const QString& profileFolder)
     if (names.isEmpty())
     {
         names = Platform::ListFiles(Platform::DiskPath(profileFolder));
-        // The archive names its files as stored paths, which cannot name a file whose name holds a "\\".
+        // The archive names its files as stored paths, which cannot name a file whose name holds a "\".
         names.removeIf(
             [](const QString& name) { return !name.endsWith(".sav", Qt::CaseInsensitive) || name.contains('\\'); });
     }

@@ -57,7 +57,7 @@ MIXElement Header(const EditorDefinition& editor, const QString& editionCode)
 } // namespace
 
 EditorPackage::EditorPackage(const EditorDefinition& editor, const CoreClass& engine)
-    : Editor(editor), Path(engine.PackagesPath() + editor.PackageFile), core(engine)
+    : Editor(editor), Path(Platform::EntryOf(engine.PackagesPath(), editor.PackageFile)), core(engine)
 {
 }
 

@@ -12,7 +12,7 @@ public:
     EditorPackage(const EditorDefinition& editor, const CoreClass& engine);
 
     const EditorDefinition& Editor;
-    /// In the package folder, named exactly as the editor names it.
+    /// In the package folder; a file whose name differs in case only is the same package, as in the package list.
     const Platform::NativePath Path;
 
     /// The game's rows with the package's values over them. Safe on any thread. Throws `EditorOpenError`.

@@ -69,7 +69,7 @@ void TakeInModPacks(const Edition& edition)
         {
             // Only a modpack may take the place of one.
             ModPack::ReadInfo(programFolder + name);
-            Platform::MoveFileOver(programFolder + name, Path(edition) + name);
+            Platform::MoveFileOver(programFolder + name, Platform::EntryOf(Path(edition), name));
             Logging::Write(name + " - Moved into " + edition.PackagesFolder() + u'.');
         }
         catch (const Error&)

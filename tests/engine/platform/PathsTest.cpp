@@ -60,6 +60,10 @@ TEST(Paths, ANativePathIsTakenAsItIsAndAnOutsideNameBelowItStaysInside)
     folder.Write("sub\\Inner.k3", "own");
     EXPECT_EQ(ReadFile(NativePath(folder.Path("sub\\Inner.k3"))), "own");
     EXPECT_EQ(ReadFile(folder.Path("sub\\Inner.k3")), "below");
+    EXPECT_EQ(ReadFile(EntryOf(NativePath(folder.Path()), "SUB\\inner.k3")), "own");
+    EXPECT_EQ(EntryOf(NativePath(folder.Path()), "new\\x.k3").Text(), folder.Path("new\\x.k3"));
+    for (const char* name : {"", ".", "..", "sub/Inner.k3"})
+        EXPECT_THROW(EntryOf(NativePath(folder.Path()), name), FormatError) << name;
 
     for (const char* name : {"..\\x.k3", "a\\..\\..\\x.k3", "C:\\x.k3", "\\x.k3"})
         EXPECT_THROW(JoinOutsideName(NativePath("/folder/"), name), FormatError) << name;

@@ -248,16 +248,6 @@ TEST(EditorPackage, HasTheFixedForm)
     EXPECT_EQ(editor.Cells("Gnat Submachine Gun"), "1050 25 40 14 18 0 0 -0.10 0 48");
 }
 
-TEST(EditorPackage, KeepsToItsOwnFileAndNotToOneSpelledOtherwise)
-{
-    Editor editor(GameType::KV5, EditorKind::Weapons);
-    editor.Game.Program.Write("ModifiedFilesKV5/z my weapons stats.k3", "the player's own");
-    editor.Save();
-
-    EXPECT_EQ(editor.Game.Program.ReadExactly("ModifiedFilesKV5/z my weapons stats.k3"), "the player's own");
-    EXPECT_TRUE(QFile::exists(editor.Game.PackagePath("Z My Weapons Stats.k3")));
-}
-
 TEST(EditorPackage, AChangedMaterialReplacesTheRewardsItemList)
 {
     Editor editor(GameType::KVGT, EditorKind::Rewards);

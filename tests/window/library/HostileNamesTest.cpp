@@ -48,7 +48,7 @@ TEST_P(NamesFromOutside, NoneInAModpackOrTheBackupListLeadsOutOfItsFolder)
 
 TEST_P(NamesFromOutside, WithBackslashesNameTheirOwnFileSoThatNothingFromOutsideIsListedOrInstalled)
 {
-    // Where each name would lead if its "\\" were a separator.
+    // Where each name would lead if its "\" were a separator.
     Game.Program.Write("Decoy.k3", Plain("Decoy").ToBytes());
     Game.Program.Write("ModifiedFilesKV5/sub/Inner.k3", Plain("Decoy").ToBytes());
     Game.Program.Write("ModifiedFilesKV5/..\\Decoy.k3", Plain("Upwards").ToBytes());

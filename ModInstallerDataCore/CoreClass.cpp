@@ -24,7 +24,7 @@ QStringList CoreClass::IssuerIds()
     return InstallationSettings::Load().IssuerIds;
 }
 
-QString CoreClass::PackagesPath() const
+Platform::NativePath CoreClass::PackagesPath() const
 {
     return PackageFolder::Path(GameEdition);
 }

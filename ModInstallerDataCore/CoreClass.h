@@ -48,7 +48,7 @@ public:
     const QString SupportedVersion;
 
     /// The full path of the package folder, with a trailing separator.
-    QString PackagesPath() const;
+    Platform::NativePath PackagesPath() const;
 
     // Set by the controller
 
@@ -122,7 +122,7 @@ public:
     QString ParentDirPackages;
 
     /// Reads only the header. Throws for a file that is no modpack.
-    static ModPackInfo ParseModPack(const QString& path);
+    static ModPackInfo ParseModPack(const Platform::FilePath& path);
 
     // The selection
 

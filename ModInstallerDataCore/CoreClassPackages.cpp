@@ -31,7 +31,7 @@ void CoreClass::LoadPackagesC()
     VerifySelectedPackages();
 }
 
-ModPackInfo CoreClass::ParseModPack(const QString& path)
+ModPackInfo CoreClass::ParseModPack(const Platform::FilePath& path)
 {
     return ModPack::ReadInfo(path);
 }

@@ -320,7 +320,7 @@ public:
 
 public:
     /// Examines the file, asks, and moves it into the package folder.
-    QCoro::Task<> PackageInstall(QString path);
+    QCoro::Task<> PackageInstall(Platform::FilePath path);
     QCoro::Task<> DragDropInstallFile(QList<QUrl> items);
     /// The hint while these items are dragged over the window; empty when none is a local file.
     static QString DragDropInstallFileText(const QList<QUrl>& items);
@@ -347,11 +347,11 @@ private:
 
 public:
     /// An export asks for its path.
-    QCoro::Task<> PresetImportExport(bool exporting, QString path);
+    QCoro::Task<> PresetImportExport(bool exporting, Platform::FilePath path);
 
 private:
     QCoro::Task<> ExportPreset();
-    QCoro::Task<> ImportPreset(QString path);
+    QCoro::Task<> ImportPreset(Platform::FilePath path);
     void ShowReplacedSelection();
 
     /// A preset, the installed packages or a dependency link changed the selection, and none of them saves it.

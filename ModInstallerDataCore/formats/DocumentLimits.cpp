@@ -21,14 +21,15 @@ MIXDocument DocumentLimits::Parse(const QString& what, const QByteArray& bytes)
     return MIXDocument::Load(bytes);
 }
 
-MIXDocument DocumentLimits::Load(const QString& path)
+MIXDocument DocumentLimits::Load(const Platform::FilePath& path)
 {
+    const QString& shown = path.Shown();
     const std::unique_ptr<QFile> file = Platform::OpenForReading(path);
-    CheckStatedSize(path, file->size());
+    CheckStatedSize(shown, file->size());
     // In case the file grows meanwhile.
     const QByteArray bytes = file->read(Bytes + 1);
     if (file->error() != QFile::NoError)
-        throw IoError("Cannot read " + path + ": " + file->errorString());
-    CheckStatedSize(path, bytes.size());
-    return Parse(path, bytes);
+        throw IoError("Cannot read " + shown + ": " + file->errorString());
+    CheckStatedSize(shown, bytes.size());
+    return Parse(shown, bytes);
 }

@@ -21,5 +21,5 @@ MIXDocument Parse(const QString& what, const QByteArray& bytes);
 
 /// A document that comes as a file of its own, such as a preset: `Parse` after its size is checked before a byte is
 /// read, and the file held to `Bytes` while it is read. The messages name the path.
-MIXDocument Load(const QString& path);
+MIXDocument Load(const Platform::FilePath& path);
 } // namespace DocumentLimits

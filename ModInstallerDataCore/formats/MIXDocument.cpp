@@ -153,7 +153,7 @@ MIXDocument MIXDocument::Load(const QByteArray& bytes)
     return document;
 }
 
-MIXDocument MIXDocument::Load(const QString& path)
+MIXDocument MIXDocument::Load(const Platform::FilePath& path)
 {
     return Load(Platform::ReadFile(path));
 }
@@ -178,7 +178,7 @@ QByteArray MIXDocument::ToBytes() const
     return (marked ? "\xEF\xBB\xBF" : "") + text.toUtf8();
 }
 
-void MIXDocument::Save(const QString& path) const
+void MIXDocument::Save(const Platform::FilePath& path) const
 {
     Platform::ReplaceFile(path, ToBytes());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModInstallerDataCore/formats/MIXElement.h"
+#include "ModInstallerDataCore/platform/Paths.h"
 
 #include <QByteArray>
 
@@ -25,7 +26,7 @@ public:
 
     static MIXDocument Parse(const QString& text);
     static MIXDocument Load(const QByteArray& bytes);
-    static MIXDocument Load(const QString& path);
+    static MIXDocument Load(const Platform::FilePath& path);
     static MIXDocument Load(QIODevice& stream);
 
     /// The root; throws `FormatError` when it has another name.
@@ -34,7 +35,7 @@ public:
     /// The written form: a byte-order mark when declared as UTF-8, CR LF, two spaces a level, no self-closing tag.
     QByteArray ToBytes() const;
     /// Replaces the file safely.
-    void Save(const QString& path) const;
+    void Save(const Platform::FilePath& path) const;
     void Save(QIODevice& stream) const;
 
     std::optional<MIXDeclaration> Declaration;

@@ -49,7 +49,7 @@ QByteArray Of(QIODevice& stream, qint64 length)
     return digest.Finish();
 }
 
-QByteArray OfFile(const QString& path)
+QByteArray OfFile(const Platform::FilePath& path)
 {
     const auto file = Platform::OpenForReading(path);
     return Of(*file, file->size());

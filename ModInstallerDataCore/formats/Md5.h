@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModInstallerDataCore/platform/Paths.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,7 +17,7 @@ QByteArray Of(QByteArrayView bytes);
 /// Of the next `length` bytes; throws when the stream has fewer.
 QByteArray Of(QIODevice& stream, qint64 length);
 
-QByteArray OfFile(const QString& path);
+QByteArray OfFile(const Platform::FilePath& path);
 
 /// Lower-case hexadecimal.
 QString Text(const QByteArray& digest);

@@ -33,7 +33,7 @@ struct ZipReader::State
     ZipDevice Zip;
 };
 
-ZipReader::ZipReader(const QString& path) : ZipReader(Platform::OpenForReading(path)) {}
+ZipReader::ZipReader(const Platform::FilePath& path) : ZipReader(Platform::OpenForReading(path)) {}
 
 ZipReader::ZipReader(std::unique_ptr<QIODevice> device) : state(std::make_unique<State>(std::move(device)))
 {

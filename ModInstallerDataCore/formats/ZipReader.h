@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModInstallerDataCore/platform/Paths.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -25,7 +27,7 @@ struct ZipEntry
 class ZipReader
 {
 public:
-    explicit ZipReader(const QString& path);
+    explicit ZipReader(const Platform::FilePath& path);
     /// `device` is open and can seek.
     explicit ZipReader(std::unique_ptr<QIODevice> device);
     ~ZipReader();

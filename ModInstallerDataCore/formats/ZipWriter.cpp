@@ -16,7 +16,7 @@ void ZipWriter::Copy(const ZipReader& source, const ZipEntry& entry)
     items.push_back({.FullName = entry.FullName, .Source = &source, .SourceIndex = entry.Index});
 }
 
-void ZipWriter::Save(const QString& path) const
+void ZipWriter::Save(const Platform::FilePath& path) const
 {
     Platform::FileReplacement replacement(path);
     WriteTo(replacement.Device());

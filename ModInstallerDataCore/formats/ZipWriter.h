@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModInstallerDataCore/formats/ZipReader.h"
+#include "ModInstallerDataCore/platform/Paths.h"
 
 /// Collects entries and writes them as one ZIP archive. To change an archive, copy what stays and save over it.
 class ZipWriter
@@ -18,7 +19,7 @@ public:
     void Copy(const ZipReader& source, const ZipEntry& entry);
 
     /// Replaces the file safely. Throws `IoError`.
-    void Save(const QString& path) const;
+    void Save(const Platform::FilePath& path) const;
     QByteArray ToBytes() const;
 
 private:

@@ -14,12 +14,14 @@ namespace
 {
 const QString AsideEnding = QStringLiteral(".bak");
 
-/// The files below `folder` that have a backup, relative to it.
+/// The files below `folder` that have a backup, relative to it, in the game's form. A name with a "\" of its own
+/// cannot be written in that form, and no install makes one.
 QStringList FilesWithBackup(const QString& folder, Platform::Depth depth)
 {
     QStringList names;
-    for (QString name : Platform::ListFiles(folder, depth))
-        if (Backup::IsBackupName(name) && !name.endsWith(Backup::SkipPackEnding, Qt::CaseInsensitive))
+    for (QString name : Platform::ListFiles(Platform::DiskPath(folder), depth))
+        if (Backup::IsBackupName(name) && !name.endsWith(Backup::SkipPackEnding, Qt::CaseInsensitive) &&
+            !name.contains('\\'))
             names << Backup::FileOf(name.replace('/', '\\'));
     return names;
 }
@@ -91,9 +93,10 @@ void RestoreArchive(const QString& index)
 
 void DeleteSkipPacks(const GameFolder& game)
 {
-    for (const QString& name : Platform::ListFiles(game.DataFolder(), Platform::Depth::Recursive))
+    const Platform::NativePath folder = Platform::DiskPath(game.DataFolder()) + '/';
+    for (const QString& name : Platform::ListFiles(folder, Platform::Depth::Recursive))
         if (name.endsWith(Backup::SkipPackEnding, Qt::CaseInsensitive))
-            Platform::RemoveFile(game.DataFolder() + name);
+            Platform::RemoveFile(folder + name);
 }
 
 QStringList RestoreOnce(const GameFolder& game)
@@ -183,6 +186,6 @@ void SetSecondPatchAside(const GameFolder& game, bool aside)
     };
     if (!aside && std::ranges::all_of(pair, hasOneName))
         for (const QString& path : pair)
-            if (const QString moved = Platform::DiskPath(path + AsideEnding); Platform::FileExists(moved))
-                Platform::MoveFileOver(moved, moved.chopped(AsideEnding.size()));
+            if (const Platform::NativePath moved = Platform::DiskPath(path + AsideEnding); Platform::FileExists(moved))
+                Platform::MoveFileOver(moved, Platform::NativePath(moved.Text().chopped(AsideEnding.size())));
 }

@@ -135,8 +135,8 @@ void CatchFatalSignals()
 
 void HandleCrashes(const CrashPlan& plan)
 {
-    auto* native = new NativePlan{.LogFile = Posix::NativePath(plan.LogFile),
-                                  .ReportFile = Posix::NativePath(plan.ReportFile),
+    auto* native = new NativePlan{.LogFile = Posix::Encoded(plan.LogFile),
+                                  .ReportFile = Posix::Encoded(plan.ReportFile),
                                   .SecondsAheadOfUtc = QDateTime::currentDateTime().offsetFromUtc()};
     for (const QString& argument : plan.Command)
         native->Command.append(argument.toLocal8Bit());

@@ -18,15 +18,15 @@ namespace Platform
 {
 namespace
 {
-std::optional<struct stat> Status(const QString& path)
+std::optional<struct stat> Status(const FilePath& path)
 {
     struct stat status = {};
-    if (::stat(Posix::NativePath(path), &status) != 0)
+    if (::stat(Posix::Encoded(path), &status) != 0)
         return std::nullopt;
     return status;
 }
 
-struct stat RequiredStatus(const QString& path)
+struct stat RequiredStatus(const FilePath& path)
 {
     const auto status = Status(path);
     if (!status)
@@ -41,11 +41,11 @@ QString WithoutTrailingSlash(QString diskPath)
     return diskPath;
 }
 
-QStringList List(const QString& folder, QDir::Filters kind, Depth depth)
+QStringList List(const NativePath& folder, QDir::Filters kind, Depth depth)
 {
     if (!FolderExists(folder))
         return {};
-    const QString root = WithoutTrailingSlash(DiskPath(folder)) + '/';
+    const QString root = WithoutTrailingSlash(folder.Text()) + '/';
     QDirIterator entries(root, kind | QDir::Hidden | QDir::NoDotAndDotDot,
                          depth == Depth::Recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     QStringList names;
@@ -60,87 +60,87 @@ void RemoveTree(const std::filesystem::path& path)
     std::error_code error;
     std::filesystem::remove_all(path, error);
     if (error)
-        Posix::Fail("remove", QFile::decodeName(path.c_str()), error.value());
+        Posix::Fail("remove", NativePath(QFile::decodeName(path.c_str())), error.value());
 }
 } // namespace
 
-bool FileExists(const QString& path)
+bool FileExists(const FilePath& path)
 {
     const auto status = Status(path);
     return status && S_ISREG(status->st_mode);
 }
 
-bool FolderExists(const QString& path)
+bool FolderExists(const FilePath& path)
 {
     const auto status = Status(path);
     return status && S_ISDIR(status->st_mode);
 }
 
-bool IsSameFile(const QString& first, const QString& second)
+bool IsSameFile(const FilePath& first, const FilePath& second)
 {
     const auto one = Status(first);
     const auto other = Status(second);
     return one && other && one->st_dev == other->st_dev && one->st_ino == other->st_ino;
 }
 
-qint64 FileSize(const QString& path)
+qint64 FileSize(const FilePath& path)
 {
     return RequiredStatus(path).st_size;
 }
 
-QDateTime ModificationTime(const QString& path)
+QDateTime ModificationTime(const FilePath& path)
 {
     const timespec time = RequiredStatus(path).st_mtim;
     return QDateTime::fromMSecsSinceEpoch(time.tv_sec * 1000 + time.tv_nsec / 1'000'000);
 }
 
-std::unique_ptr<QFile> OpenForReading(const QString& path)
+std::unique_ptr<QFile> OpenForReading(const FilePath& path)
 {
-    const QString diskPath = DiskPath(path);
+    const NativePath diskPath = DiskPath(path);
     // Opening a pipe would wait for a writer for ever.
-    if (!S_ISREG(RequiredStatus(diskPath.isEmpty() ? path : diskPath).st_mode))
-        throw IoError(QString("Cannot read %1: it is not a file").arg(path));
-    auto file = std::make_unique<QFile>(diskPath);
+    if (!S_ISREG(RequiredStatus(path).st_mode))
+        throw IoError(QString("Cannot read %1: it is not a file").arg(path.Shown()));
+    auto file = std::make_unique<QFile>(diskPath.Text());
     if (!file->open(QIODevice::ReadOnly))
-        throw IoError(QString("Cannot read %1: %2").arg(path, file->errorString()));
+        throw IoError(QString("Cannot read %1: %2").arg(path.Shown(), file->errorString()));
     return file;
 }
 
-QByteArray ReadFile(const QString& path)
+QByteArray ReadFile(const FilePath& path)
 {
     const auto file = OpenForReading(path);
     QByteArray bytes = file->readAll();
     if (file->error() != QFile::NoError)
-        throw IoError(QString("Cannot read %1: %2").arg(path, file->errorString()));
+        throw IoError(QString("Cannot read %1: %2").arg(path.Shown(), file->errorString()));
     return bytes;
 }
 
-void AppendToFile(const QString& path, QByteArrayView bytes)
+void AppendToFile(const FilePath& path, QByteArrayView bytes)
 {
     // One write in append mode, so that the entries of several processes do not mix.
-    const Posix::Descriptor file(::open(Posix::NativePath(path), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    const Posix::Descriptor file(::open(Posix::Encoded(path), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
     if (!file || ::write(file.Get(), bytes.data(), bytes.size()) != bytes.size())
         Posix::Fail("append to", path);
 }
 
-QStringList ListFiles(const QString& folder, Depth depth)
+QStringList ListFiles(const NativePath& folder, Depth depth)
 {
     return List(folder, QDir::Files, depth);
 }
 
-QStringList ListFolders(const QString& folder)
+QStringList ListFolders(const NativePath& folder)
 {
     return List(folder, QDir::Dirs, Depth::TopOnly);
 }
 
-void CreateFolder(const QString& path)
+void CreateFolder(const FilePath& path)
 {
-    const QString diskPath = WithoutTrailingSlash(DiskPath(path));
+    const NativePath diskPath(WithoutTrailingSlash(DiskPath(path).Text()));
     if (FolderExists(diskPath))
         return;
-    if (const QString parent = FolderOf(diskPath); !parent.isEmpty())
+    if (const NativePath parent = diskPath.Folder(); !parent.IsEmpty())
         CreateFolder(parent);
-    if (::mkdir(QFile::encodeName(diskPath), 0777) != 0)
+    if (::mkdir(QFile::encodeName(diskPath.Text()), 0777) != 0)
     {
         const int error = errno;
         // Another process may have been quicker.
@@ -150,39 +150,39 @@ void CreateFolder(const QString& path)
     Posix::FlushFolderOf(diskPath);
 }
 
-void RemoveFile(const QString& path)
+void RemoveFile(const FilePath& path)
 {
-    const QString diskPath = DiskPath(path);
-    if (::unlink(QFile::encodeName(diskPath)) == 0)
+    const NativePath diskPath = DiskPath(path);
+    if (::unlink(QFile::encodeName(diskPath.Text())) == 0)
         Posix::FlushFolderOf(diskPath);
     else if (errno != ENOENT && errno != ENOTDIR)
         Posix::Fail("remove", path);
 }
 
-bool RemoveFolderIfEmpty(const QString& path)
+bool RemoveFolderIfEmpty(const FilePath& path)
 {
-    return ::rmdir(Posix::NativePath(path)) == 0;
+    return ::rmdir(Posix::Encoded(path)) == 0;
 }
 
-void EmptyFolder(const QString& path)
+void EmptyFolder(const FilePath& path)
 {
-    const QString folder = WithoutTrailingSlash(DiskPath(path));
-    if (QFileInfo(folder).isSymbolicLink())
-        throw IoError(QString("Cannot empty %1: it is a link").arg(path));
+    const NativePath folder(WithoutTrailingSlash(DiskPath(path).Text()));
+    if (QFileInfo(folder.Text()).isSymbolicLink())
+        throw IoError(QString("Cannot empty %1: it is a link").arg(path.Shown()));
     if (!FolderExists(folder))
         return;
 
     std::error_code error;
-    const std::filesystem::directory_iterator entries(QFile::encodeName(folder).toStdString(), error);
+    const std::filesystem::directory_iterator entries(QFile::encodeName(folder.Text()).toStdString(), error);
     if (error)
         Posix::Fail("list", path, error.value());
     for (const auto& entry : entries)
         RemoveTree(entry.path());
 }
 
-void RemoveFolderTree(const QString& path)
+void RemoveFolderTree(const FilePath& path)
 {
     // With a trailing separator the system would look through a link.
-    RemoveTree(QFile::encodeName(WithoutTrailingSlash(DiskPath(path))).toStdString());
+    RemoveTree(QFile::encodeName(WithoutTrailingSlash(DiskPath(path).Text())).toStdString());
 }
 } // namespace Platform

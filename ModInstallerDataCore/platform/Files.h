@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModInstallerDataCore/platform/Paths.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
@@ -7,20 +9,20 @@
 
 #include <memory>
 
-// Files and folders by stored path (see Paths.h). Whatever fails throws `IoError`.
+// Files and folders by stored or native path (see Paths.h). Whatever fails throws `IoError`.
 namespace Platform
 {
-bool FileExists(const QString& path);
-bool FolderExists(const QString& path);
-bool IsSameFile(const QString& first, const QString& second);
-qint64 FileSize(const QString& path);
-QDateTime ModificationTime(const QString& path);
+bool FileExists(const FilePath& path);
+bool FolderExists(const FilePath& path);
+bool IsSameFile(const FilePath& first, const FilePath& second);
+qint64 FileSize(const FilePath& path);
+QDateTime ModificationTime(const FilePath& path);
 
-QByteArray ReadFile(const QString& path);
-std::unique_ptr<QFile> OpenForReading(const QString& path);
+QByteArray ReadFile(const FilePath& path);
+std::unique_ptr<QFile> OpenForReading(const FilePath& path);
 
 /// For the log only: every other file is written through SafeReplace.h.
-void AppendToFile(const QString& path, QByteArrayView bytes);
+void AppendToFile(const FilePath& path, QByteArrayView bytes);
 
 enum class Depth
 {
@@ -28,22 +30,23 @@ enum class Depth
     Recursive
 };
 
-/// Sorted names relative to `folder`, with "/" between components; none when the folder is missing.
-QStringList ListFiles(const QString& folder, Depth depth = Depth::TopOnly);
-QStringList ListFolders(const QString& folder);
+/// Sorted names relative to `folder`, with "/" between components; none when the folder is missing. A name is that of
+/// its entry alone and joins only to the native folder: list a stored folder by its `DiskPath`.
+QStringList ListFiles(const NativePath& folder, Depth depth = Depth::TopOnly);
+QStringList ListFolders(const NativePath& folder);
 
 /// Creates the missing parents too.
-void CreateFolder(const QString& path);
+void CreateFolder(const FilePath& path);
 
 /// A missing file is no error. The removal is on disk when this returns.
-void RemoveFile(const QString& path);
+void RemoveFile(const FilePath& path);
 
 /// False when the folder is missing or not empty.
-bool RemoveFolderIfEmpty(const QString& path);
+bool RemoveFolderIfEmpty(const FilePath& path);
 
 /// Removes everything inside the folder. A link is removed, never followed.
-void EmptyFolder(const QString& path);
+void EmptyFolder(const FilePath& path);
 
 /// Removes the folder with its contents, following no link. A missing folder is no error.
-void RemoveFolderTree(const QString& path);
+void RemoveFolderTree(const FilePath& path);
 } // namespace Platform

@@ -11,7 +11,7 @@
 
 namespace Platform
 {
-FolderEvents::FolderEvents(const QString& folder, std::function<void()> changed)
+FolderEvents::FolderEvents(const FilePath& folder, std::function<void()> changed)
     : descriptor(std::make_unique<Posix::Descriptor>(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))),
       changed(std::move(changed))
 {
@@ -20,7 +20,7 @@ FolderEvents::FolderEvents(const QString& folder, std::function<void()> changed)
     // A file in the folder reports its writes, and the folder what comes, goes and is renamed.
     constexpr quint32 Events = IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
                                IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
-    if (::inotify_add_watch(descriptor->Get(), Posix::NativePath(folder), Events) < 0)
+    if (::inotify_add_watch(descriptor->Get(), Posix::Encoded(folder), Events) < 0)
         Posix::Fail("watch", folder);
 
     notifier = std::make_unique<QSocketNotifier>(descriptor->Get(), QSocketNotifier::Read);

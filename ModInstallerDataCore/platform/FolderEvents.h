@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "ModInstallerDataCore/platform/Paths.h"
 
 #include <functional>
 #include <memory>
@@ -21,7 +21,7 @@ class FolderEvents
 public:
     /// `changed` runs once for each batch of changes that the system reports together, and must not destroy this
     /// object. Throws `IoError` when the folder cannot be watched.
-    FolderEvents(const QString& folder, std::function<void()> changed);
+    FolderEvents(const FilePath& folder, std::function<void()> changed);
     ~FolderEvents();
     Q_DISABLE_COPY_MOVE(FolderEvents)
 

@@ -9,7 +9,7 @@ namespace Platform
 {
 FolderLock::FolderLock(const QString& folder)
     : descriptor(
-          std::make_unique<Posix::Descriptor>(::open(Posix::NativePath(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC)))
+          std::make_unique<Posix::Descriptor>(::open(Posix::Encoded(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC)))
 {
     if (!*descriptor)
         Posix::Fail("open", folder);

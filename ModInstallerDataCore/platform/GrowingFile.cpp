@@ -16,7 +16,7 @@ constexpr qint64 WritebackStep = 16 << 20;
 
 int OpenForWriting(const QString& path)
 {
-    const int descriptor = ::open(Posix::NativePath(path), O_WRONLY | O_CLOEXEC);
+    const int descriptor = ::open(Posix::Encoded(path), O_WRONLY | O_CLOEXEC);
     if (descriptor < 0)
         Posix::Fail("write", path);
     return descriptor;
@@ -78,7 +78,7 @@ void CutFile(const QString& path, qint64 length)
 void RequireWritable(const QString& path)
 {
     // A running program cannot be opened for writing, but it can be replaced.
-    const Posix::Descriptor file(::open(Posix::NativePath(path), O_WRONLY | O_CLOEXEC));
+    const Posix::Descriptor file(::open(Posix::Encoded(path), O_WRONLY | O_CLOEXEC));
     if (!file && errno != ETXTBSY)
         Posix::Fail("write", path);
 }

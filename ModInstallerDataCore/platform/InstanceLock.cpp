@@ -20,7 +20,7 @@ class SocketAddress
 {
 public:
     explicit SocketAddress(const QString& name)
-        : folder(::open(Posix::NativePath(RuntimeFolder()), O_PATH | O_DIRECTORY | O_CLOEXEC))
+        : folder(::open(Posix::Encoded(RuntimeFolder()), O_PATH | O_DIRECTORY | O_CLOEXEC))
     {
         // An address holds 107 bytes; through the open folder it fits however deep that lies.
         const QByteArray path = QString("/proc/self/fd/%1/%2.socket").arg(folder.Get()).arg(name).toUtf8();
@@ -44,7 +44,7 @@ int NewSocket()
 
 struct InstanceLock::State
 {
-    explicit State(const QString& path) : Lock(::open(Posix::NativePath(path), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
+    explicit State(const QString& path) : Lock(::open(Posix::Encoded(path), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
 
     Posix::Descriptor Lock;
     Posix::Descriptor Socket{NewSocket()};

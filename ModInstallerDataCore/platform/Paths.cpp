@@ -75,15 +75,9 @@ Match LongestMatch(const Match& start, const QStringList& components)
         std::ranges::for_each(OtherSpellings(start.Existing, name), follow);
     return best;
 }
-} // namespace
 
-QString DiskPath(const QString& storedPath)
+QString ResolvedStoredPath(QString path)
 {
-    // The system would cut the path at a zero character and open something else.
-    if (storedPath.isEmpty() || storedPath.contains(QChar::Null))
-        return {};
-
-    QString path = WithSlashes(storedPath);
     if (BeginsWithDrive(path))
         path =
             WinePrefix() + "/dosdevices/" + path.left(2).toLower() + (path.mid(2, 1) == "/" ? "" : "/") + path.mid(2);
@@ -100,6 +94,45 @@ QString DiskPath(const QString& storedPath)
     return resolved;
 }
 
+void CheckOutsideName(const QString& folder, const QString& name)
+{
+    if (!IsSafeOutsideName(name))
+        throw FormatError(QString("The name \"%1\" does not stay inside its folder").arg(name));
+    if (folder.isEmpty())
+        throw FormatError(QString("There is no folder for \"%1\"").arg(name));
+}
+} // namespace
+
+NativePath NativePath::Folder() const
+{
+    return NativePath(path.left(path.lastIndexOf('/') + 1));
+}
+
+QString NativePath::FileName() const
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+NativePath DiskPath(const FilePath& given)
+{
+    // The system would cut the path at a zero character and open something else.
+    if (given.Shown().isEmpty() || given.Shown().contains(QChar::Null))
+        return {};
+    if (given.IsNative())
+        return NativePath(given.Shown());
+    return NativePath(ResolvedStoredPath(WithSlashes(given.Shown())));
+}
+
+NativePath EntryOf(const NativePath& folder, const QString& name)
+{
+    if (name.isEmpty() || name == "." || name == ".." || name.contains('/') || name.contains(QChar::Null))
+        throw FormatError(QString("\"%1\" is not the name of one entry").arg(name));
+    if (Exists(folder.Text() + name))
+        return folder + name;
+    const QStringList spellings = OtherSpellings(folder.Text(), name);
+    return folder + (spellings.isEmpty() ? name : spellings.first());
+}
+
 bool IsSafeOutsideName(const QString& name)
 {
     const QStringList components = WithSlashes(name).split('/');
@@ -109,11 +142,15 @@ bool IsSafeOutsideName(const QString& name)
 
 QString JoinOutsideName(const QString& folder, const QString& name)
 {
-    if (!IsSafeOutsideName(name))
-        throw FormatError(QString("The name \"%1\" does not stay inside its folder").arg(name));
-    if (folder.isEmpty())
-        throw FormatError(QString("There is no folder for \"%1\"").arg(name));
+    CheckOutsideName(folder, name);
     return FileNameOf(folder).isEmpty() ? folder + name : folder + '/' + name;
+}
+
+NativePath JoinOutsideName(const NativePath& folder, const QString& name)
+{
+    CheckOutsideName(folder.Text(), name);
+    const QString below = WithSlashes(name);
+    return folder.Text().endsWith('/') ? folder + below : folder + '/' + below;
 }
 
 QString FolderOf(const QString& path)

@@ -16,20 +16,20 @@ Descriptor::~Descriptor()
         ::close(value);
 }
 
-QByteArray NativePath(const QString& storedPath)
+QByteArray Encoded(const FilePath& path)
 {
-    return QFile::encodeName(DiskPath(storedPath));
+    return QFile::encodeName(DiskPath(path).Text());
 }
 
-void Fail(const char* action, const QString& path, int error)
+void Fail(const char* action, const FilePath& path, int error)
 {
-    throw IoError(QString("Cannot %1 %2: %3").arg(action, path, qt_error_string(error)));
+    throw IoError(QString("Cannot %1 %2: %3").arg(action, path.Shown(), qt_error_string(error)));
 }
 
-void FlushFolderOf(const QString& diskPath)
+void FlushFolderOf(const NativePath& diskPath)
 {
-    const QString folder = FolderOf(diskPath) + '.';
-    const Descriptor opened(::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const NativePath folder = diskPath.Folder() + '.';
+    const Descriptor opened(::open(QFile::encodeName(folder.Text()), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Some file systems cannot flush a folder, which is no reason to fail.
     if (opened && ::fsync(opened.Get()) != 0 && errno != EINVAL && errno != ENOTSUP)
         Fail("flush", folder);

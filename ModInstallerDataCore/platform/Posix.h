@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModInstallerDataCore/platform/Paths.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,12 +25,12 @@ private:
     int value;
 };
 
-/// `DiskPath` in the system's encoding.
-QByteArray NativePath(const QString& storedPath);
+/// The path on disk in the system's encoding.
+QByteArray Encoded(const FilePath& path);
 
 /// Throws `IoError`: "Cannot <action> <path>: <reason>".
-[[noreturn]] void Fail(const char* action, const QString& path, int error = errno);
+[[noreturn]] void Fail(const char* action, const FilePath& path, int error = errno);
 
 /// Makes a creation, renaming or removal in the folder that holds `diskPath` durable.
-void FlushFolderOf(const QString& diskPath);
+void FlushFolderOf(const NativePath& diskPath);
 } // namespace Platform::Posix

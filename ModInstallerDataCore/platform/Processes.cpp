@@ -51,13 +51,13 @@ bool IsProcessRunning(const QString& name)
 
 void StartProcess(const QString& executable, const QStringList& arguments, const QString& workingFolder)
 {
-    const QString program = QFileInfo(DiskPath(executable)).absoluteFilePath();
-    const bool isForWindows = OpenForReading(program)->read(2) == "MZ";
+    const QString program = QFileInfo(DiskPath(executable).Text()).absoluteFilePath();
+    const bool isForWindows = OpenForReading(NativePath(program))->read(2) == "MZ";
 
     QProcess process;
     process.setProgram(isForWindows ? QStringLiteral("wine") : program);
     process.setArguments(isForWindows ? QStringList(program) + arguments : arguments);
-    process.setWorkingDirectory(DiskPath(workingFolder));
+    process.setWorkingDirectory(DiskPath(workingFolder).Text());
     process.setProcessEnvironment(EnvironmentForOthers());
     if (!process.startDetached())
         throw IoError(QString("Cannot start %1: %2").arg(process.program(), process.errorString()));

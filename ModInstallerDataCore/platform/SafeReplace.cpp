@@ -22,25 +22,25 @@ const QString UnfinishedPrefix = QStringLiteral(".ModInstaller-");
 const QString UnfinishedEnding = QStringLiteral(".unfinished");
 
 /// A file that the player has linked from elsewhere is replaced where it lies, so that the link survives.
-QString FileBehind(const QString& path)
+NativePath FileBehind(const FilePath& path)
 {
-    const QString diskPath = DiskPath(path);
-    const QFileInfo info(diskPath);
-    return info.isSymbolicLink() && info.exists() ? info.canonicalFilePath() : diskPath;
+    const NativePath diskPath = DiskPath(path);
+    const QFileInfo info(diskPath.Text());
+    return info.isSymbolicLink() && info.exists() ? NativePath(info.canonicalFilePath()) : diskPath;
 }
 
-[[noreturn]] void FailToWrite(const QString& target, const QFile& file)
+[[noreturn]] void FailToWrite(const NativePath& target, const QFile& file)
 {
-    throw IoError(QString("Cannot write %1: %2").arg(target, file.errorString()));
+    throw IoError(QString("Cannot write %1: %2").arg(target.Text(), file.errorString()));
 }
 } // namespace
 
-FileReplacement::FileReplacement(const QString& path) : target(FileBehind(path))
+FileReplacement::FileReplacement(const FilePath& path) : target(FileBehind(path))
 {
-    if (FileNameOf(target).isEmpty())
-        throw IoError(QString("Cannot write \"%1\": it names no file").arg(path));
+    if (target.FileName().isEmpty())
+        throw IoError(QString("Cannot write \"%1\": it names no file").arg(path.Shown()));
 
-    file.setFileName(FolderOf(target) + UnfinishedPrefix +
+    file.setFileName(target.Folder().Text() + UnfinishedPrefix +
                      QString::number(QRandomGenerator::system()->generate64(), 16) + UnfinishedEnding);
     if (!file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
         FailToWrite(target, file);
@@ -48,7 +48,7 @@ FileReplacement::FileReplacement(const QString& path) : target(FileBehind(path))
     ::flock(file.handle(), LOCK_EX | LOCK_NB);
 
     struct stat old = {};
-    if (::stat(QFile::encodeName(target), &old) == 0)
+    if (::stat(QFile::encodeName(target.Text()), &old) == 0)
         ::fchmod(file.handle(), old.st_mode & 0777);
 }
 
@@ -72,7 +72,7 @@ void FileReplacement::WriteFrom(QIODevice& source, qint64 length)
     {
         const qint64 read = source.read(block.data(), std::min(length, BlockSize));
         if (read <= 0)
-            throw IoError(QString("Cannot write %1: its source ends early").arg(target));
+            throw IoError(QString("Cannot write %1: its source ends early").arg(target.Text()));
         Write(QByteArrayView(block).first(read));
         length -= read;
     }
@@ -98,7 +98,7 @@ void FileReplacement::Flush()
 void FileReplacement::Commit()
 {
     Flush();
-    if (::rename(QFile::encodeName(file.fileName()), QFile::encodeName(target)) != 0)
+    if (::rename(QFile::encodeName(file.fileName()), QFile::encodeName(target.Text())) != 0)
         Posix::Fail("replace", target);
     committed = true;
     // A program cannot be started while it is open for writing.
@@ -106,7 +106,7 @@ void FileReplacement::Commit()
     Posix::FlushFolderOf(target);
 }
 
-void ReplaceFile(const QString& path, QByteArrayView bytes, Access access)
+void ReplaceFile(const FilePath& path, QByteArrayView bytes, Access access)
 {
     FileReplacement replacement(path);
     if (access == Access::OwnerOnly)
@@ -115,7 +115,7 @@ void ReplaceFile(const QString& path, QByteArrayView bytes, Access access)
     replacement.Commit();
 }
 
-void CopyFileOver(const QString& source, const QString& target)
+void CopyFileOver(const FilePath& source, const FilePath& target)
 {
     const auto original = OpenForReading(source);
     FileReplacement copy(target);
@@ -125,17 +125,17 @@ void CopyFileOver(const QString& source, const QString& target)
     copy.Commit();
 }
 
-void MoveFileOver(const QString& source, const QString& target)
+void MoveFileOver(const FilePath& source, const FilePath& target)
 {
-    const QString from = DiskPath(source);
-    const QString to = DiskPath(target);
+    const NativePath from = DiskPath(source);
+    const NativePath to = DiskPath(target);
     if (IsSameFile(from, to))
         return;
 
     // A relative link would point elsewhere from its new place, so what it names is copied.
-    if (!QFileInfo(from).isSymbolicLink())
+    if (!QFileInfo(from.Text()).isSymbolicLink())
     {
-        if (::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0)
+        if (::rename(QFile::encodeName(from.Text()), QFile::encodeName(to.Text())) == 0)
         {
             Posix::FlushFolderOf(to);
             Posix::FlushFolderOf(from);
@@ -148,14 +148,15 @@ void MoveFileOver(const QString& source, const QString& target)
     RemoveFile(from);
 }
 
-void RemoveUnfinishedReplacements(const QString& folder, Depth depth)
+void RemoveUnfinishedReplacements(const FilePath& folder, Depth depth)
 {
-    for (const QString& name : ListFiles(folder, depth))
+    const NativePath diskFolder = DiskPath(folder) + '/';
+    for (const QString& name : ListFiles(diskFolder, depth))
     {
-        if (!name.endsWith(UnfinishedEnding) || !FileNameOf(name).startsWith(UnfinishedPrefix))
+        const NativePath path = diskFolder + name;
+        if (!name.endsWith(UnfinishedEnding) || !path.FileName().startsWith(UnfinishedPrefix))
             continue;
-        const QString path = folder + '/' + name;
-        const Posix::Descriptor unfinished(::open(Posix::NativePath(path), O_RDONLY | O_CLOEXEC));
+        const Posix::Descriptor unfinished(::open(Posix::Encoded(path), O_RDONLY | O_CLOEXEC));
         if (unfinished && ::flock(unfinished.Get(), LOCK_EX | LOCK_NB) == 0)
             RemoveFile(path);
     }

@@ -12,7 +12,7 @@ class FileReplacement
 {
 public:
     /// The target's folder must exist.
-    explicit FileReplacement(const QString& path);
+    explicit FileReplacement(const FilePath& path);
     ~FileReplacement();
     Q_DISABLE_COPY_MOVE(FileReplacement)
 
@@ -32,7 +32,7 @@ public:
     void Commit();
 
 private:
-    QString target;
+    NativePath target;
     QFile file;
     QDateTime modificationTime;
     bool committed = false;
@@ -46,14 +46,14 @@ enum class Access
     OwnerOnly
 };
 
-void ReplaceFile(const QString& path, QByteArrayView bytes, Access access = Access::Usual);
+void ReplaceFile(const FilePath& path, QByteArrayView bytes, Access access = Access::Usual);
 
 /// Replaces `target` by a copy of `source` with its permissions and modification time.
-void CopyFileOver(const QString& source, const QString& target);
+void CopyFileOver(const FilePath& source, const FilePath& target);
 
 /// Moves a file, also to another file system. An existing target goes only once the new one is in place.
-void MoveFileOver(const QString& source, const QString& target);
+void MoveFileOver(const FilePath& source, const FilePath& target);
 
 /// Removes the half-written files that a killed process left in the folder. Those of a live process stay.
-void RemoveUnfinishedReplacements(const QString& folder, Depth depth = Depth::TopOnly);
+void RemoveUnfinishedReplacements(const FilePath& folder, Depth depth = Depth::TopOnly);
 } // namespace Platform

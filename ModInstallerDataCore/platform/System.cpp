@@ -19,7 +19,7 @@ QString tempSubfolder;
 bool IsOwnFolder(const QString& path)
 {
     struct stat status = {};
-    return ::lstat(Posix::NativePath(path), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+    return ::lstat(Posix::Encoded(path), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
 }
 
 QString PrivateFolder(const QString& path)
@@ -27,7 +27,7 @@ QString PrivateFolder(const QString& path)
     CreateFolder(path);
     if (!IsOwnFolder(path))
         throw IoError(QString("%1 is not a folder of this user's").arg(path));
-    ::chmod(Posix::NativePath(path), 0700);
+    ::chmod(Posix::Encoded(path), 0700);
     return path + '/';
 }
 

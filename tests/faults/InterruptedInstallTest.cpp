@@ -96,7 +96,7 @@ protected:
     qint64 BytesInUse() const
     {
         qint64 bytes = 0;
-        for (const QString& name : Platform::ListFiles(Location.Root, Platform::Depth::Recursive))
+        for (const QString& name : Platform::ListFiles(Platform::NativePath(Location.Root), Platform::Depth::Recursive))
             bytes += Platform::FileSize(Path(name));
         return bytes;
     }

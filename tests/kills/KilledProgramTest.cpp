@@ -56,7 +56,7 @@ public:
     {
         const QString aside = path + ".aside";
         qint64 used = 0;
-        for (const QString& name : Platform::ListFiles(path, Platform::Depth::Recursive))
+        for (const QString& name : Platform::ListFiles(Platform::NativePath(path), Platform::Depth::Recursive))
             used += Platform::FileSize(path + '/' + name);
         if (!QDir().rename(path, aside) || !QDir().mkdir(path))
             throw Error("Cannot move " + path + " aside");
@@ -123,7 +123,7 @@ protected:
         Game.AddPackage("intro.k3", PackageBuilder("No Intro")
                                         .Set("DefaultInclude", "true")
                                         .BinaryReplace(EngineLibrary, IntroCheck, "84 C0 EB 05 E8"));
-        QFile firstSave(profile + Platform::ListFiles(profile).at(0));
+        QFile firstSave(profile + Platform::ListFiles(Platform::NativePath(profile)).at(0));
         EXPECT_TRUE(firstSave.open(QIODevice::WriteOnly));
         firstSave.write(Noise(4 * 1024 * 1024, bytes));
         firstSave.close();

@@ -65,7 +65,7 @@ QList<int> InstalledProgram::Running() const
 QString InstalledProgram::Log() const
 {
     QString log;
-    for (const QString& name : Platform::ListFiles(Game.Program.Path("logs")))
+    for (const QString& name : Platform::ListFiles(Platform::NativePath(Game.Program.Path("logs"))))
     {
         if (name != "exception.log")
             log += Game.Program.Read("logs/" + name);

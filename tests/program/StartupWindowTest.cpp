@@ -38,7 +38,8 @@ TEST_F(InstalledProgram, ACrashIsReportedAndACrashOfTheReportStartsNothing)
     const QString report = Screen.AwaitWindow(StartupTitle);
     EXPECT_TRUE(Game.Program.Read("logs/exception.log").startsWith("Fatal signal SIGSEGV"));
 
-    const QByteArray log = Game.Program.Read("logs/" + Platform::ListFiles(Game.Program.Path("logs")).first());
+    const QByteArray log =
+        Game.Program.Read("logs/" + Platform::ListFiles(Platform::NativePath(Game.Program.Path("logs"))).first());
     EXPECT_TRUE(log.contains("Fatal signal SIGSEGV"));
     Screen.Click(report, SendReportButton);
     ASSERT_TRUE(WaitUntil([&] { return !server.RequestsFor("/logs/logs.php").isEmpty(); }));

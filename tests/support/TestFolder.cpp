@@ -45,6 +45,12 @@ QByteArray TestFolder::Read(const QString& relative) const
     return Platform::ReadFile(Path(relative));
 }
 
+QByteArray TestFolder::ReadExactly(const QString& relative) const
+{
+    QFile file(Path(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 TestProgramFolder::TestProgramFolder()
 {
     QDir().mkpath(Path("bin"));
@@ -69,7 +75,7 @@ QString TestProgramFolder::Log() const
 QMap<QString, QString> FolderContents(const QString& folder)
 {
     QMap<QString, QString> contents;
-    for (const QString& name : Platform::ListFiles(folder, Platform::Depth::Recursive))
+    for (const QString& name : Platform::ListFiles(Platform::NativePath(folder), Platform::Depth::Recursive))
         contents.insert(name, Md5::Text(Md5::OfFile(folder + '/' + name)));
     return contents;
 }

@@ -18,6 +18,8 @@ public:
     /// Creates the folders on the way, and returns the full path.
     QString Write(const QString& relative, const QByteArray& bytes) const;
     QByteArray Read(const QString& relative) const;
+    /// The file of exactly this name, in which "\\" is no separator. Empty when it is missing.
+    QByteArray ReadExactly(const QString& relative) const;
 
 private:
     QTemporaryDir folder;

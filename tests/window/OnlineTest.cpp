@@ -56,7 +56,7 @@ protected:
     void ExpectFailureThatLeavesNothing(const QString& logged)
     {
         this->Start();
-        const QStringList kept = Platform::ListFiles(this->Game.Program.Path());
+        const QStringList kept = Platform::ListFiles(Platform::NativePath(this->Game.Program.Path()));
         const auto games = FolderContents(this->Game.Games.Path());
         const PeakMemory memory;
         this->Click("UpdateButton");
@@ -65,7 +65,7 @@ protected:
         EXPECT_LT(this->AwaitNextFrame(), std::chrono::seconds(1));
         EXPECT_LT(memory.MiBAboveStart(), 256);
         EXPECT_THAT(this->Game.Program.Log(), HasText(logged));
-        EXPECT_EQ(Platform::ListFiles(this->Game.Program.Path()), kept);
+        EXPECT_EQ(Platform::ListFiles(Platform::NativePath(this->Game.Program.Path())), kept);
         EXPECT_EQ(FolderContents(this->Game.Games.Path()), games);
         ExpectOkToEndTheProcess();
         EXPECT_EQ(this->Game.Program.Read("bin/Program"), "old");

@@ -84,7 +84,7 @@ QByteArray Index(const QByteArray& saves)
 
 TEST_P(Savegames, ASnapshotIsStoredRenamedWrittenBackAndDeleted)
 {
-    const QString firstFile = Platform::ListFiles(profile).at(0);
+    const QString firstFile = Platform::ListFiles(Platform::NativePath(profile)).at(0);
     const QDateTime played({2024, 3, 30}, {14, 0, 7, 250});
     Overwrite(profile + firstFile, QByteArray(3071, 'p'), played);
     const auto stored = FolderContents(profile);

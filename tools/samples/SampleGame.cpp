@@ -23,7 +23,7 @@ void WriteGame(const GameContents& contents, const GameFolder& folder)
 {
     for (const auto& [path, bytes] : contents.Binaries.asKeyValueRange())
         WriteNewFile(folder.File(path), bytes);
-    QFile executable(Platform::DiskPath(folder.Executable()));
+    QFile executable(Platform::DiskPath(folder.Executable()).Text());
     executable.setPermissions(executable.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
 
     Platform::CreateFolder(folder.DataFolder());

@@ -23,7 +23,7 @@ QCoro::Task<QString> Pick(QWindow* parent, Pickers::Request request, QFileDialog
     if (!request.Pattern.isEmpty())
         dialog->setNameFilter(QStringLiteral("%1 (%2)").arg(request.TypeName, request.Pattern));
     if (!request.StartFolder.isEmpty() && Platform::FolderExists(request.StartFolder))
-        dialog->setDirectory(Platform::DiskPath(request.StartFolder));
+        dialog->setDirectory(Platform::DiskPath(request.StartFolder).Text());
     dialog->selectFile(request.SuggestedName);
 
     dialog->setWindowModality(Qt::ApplicationModal);

@@ -38,7 +38,7 @@ void MainClass::InitDescriptions()
         return colour;
     };
     const ThemeColors theme{color("ui_mainColor"), color("ui_headerColor"), color("ui_textColor")};
-    const QString pictureFolder = Platform::DiskPath(TempFolder);
+    const QString pictureFolder = Platform::DiskPath(TempFolder).Text();
     Descriptions = std::make_shared<DescriptionPages>(Core->GameEdition, theme, pictureFolder);
 
     htmlView = qobject_cast<HtmlPanel*>(Controls.packageDescription);
@@ -139,7 +139,7 @@ bool MainClass::OnLinkClicked(const HtmlLink& link)
 
 QCoro::Task<> MainClass::ShowHeaderPictureViewer(QString path)
 {
-    const QString folder = Platform::DiskPath(TempFolder);
+    const QString folder = Platform::DiskPath(TempFolder).Text();
     const auto decode = [&] { return LoadPicture(path, folder); };
     const QImage picture = co_await RunInBackground(decode);
     if (picture.isNull())

@@ -9,7 +9,7 @@ namespace
 {
 QString WithPath(Text id, const QString& storedPath)
 {
-    const QString shown = storedPath.isEmpty() ? "-" : Platform::DiskPath(storedPath);
+    const QString shown = storedPath.isEmpty() ? "-" : Platform::DiskPath(storedPath).Text();
     return Languages::GetString(id, {{"currpath", BbCodeProcessor::Escape(shown)}});
 }
 } // namespace

@@ -43,25 +43,28 @@ std::optional<Text> Refusal(const IncomingFile& file, bool liesInPackageFolder)
     return liesInPackageFolder ? std::optional(Text::AlreadyInPackageFolder) : std::nullopt;
 }
 
-QStringList LocalPaths(const QList<QUrl>& items)
+QList<Platform::NativePath> LocalPaths(const QList<QUrl>& items)
 {
-    QStringList paths;
+    QList<Platform::NativePath> paths;
     for (const QUrl& item : items)
     {
         if (item.isLocalFile())
-            paths << item.toLocalFile();
+            paths << Platform::NativePath(item.toLocalFile());
     }
     return paths;
 }
 } // namespace
 
-QCoro::Task<> MainClass::PackageInstall(QString path)
+QCoro::Task<> MainClass::PackageInstall(Platform::FilePath path)
 {
     const auto busy = Busy();
 
     const auto examine = [&] { return IncomingFile::Examine(path, Core->GameEdition); };
     const IncomingFile file = co_await RunInBackground(examine);
-    const QString destination = Core->PackagesPath() + file.FileName;
+    // Only a package or a modpack has a name that an entry of the folder can have.
+    const bool usable = file.Finding == Verdict::Package || file.Finding == Verdict::Modpack;
+    const Platform::NativePath destination =
+        usable ? Platform::EntryOf(Core->PackagesPath(), file.FileName) : Platform::NativePath();
     const LangRepl names = {
         {"code", Core->EditionCode}, {"file", file.FileName}, {"package", file.Name}, {"modpack", file.Name}};
     if (const auto refusal = Refusal(file, Platform::IsSameFile(path, destination)))
@@ -92,10 +95,10 @@ QCoro::Task<> MainClass::PackageInstall(QString path)
 
 QCoro::Task<> MainClass::DragDropInstallFile(QList<QUrl> items)
 {
-    const QStringList paths = LocalPaths(items);
-    for (const QString& path : paths)
+    const QList<Platform::NativePath> paths = LocalPaths(items);
+    for (const Platform::NativePath& path : paths)
     {
-        if (path.endsWith(Preset::Ending))
+        if (path.Text().endsWith(Preset::Ending))
             co_await PresetImportExport(false, path);
         else
             co_await PackageInstall(path);
@@ -104,10 +107,11 @@ QCoro::Task<> MainClass::DragDropInstallFile(QList<QUrl> items)
 
 QString MainClass::DragDropInstallFileText(const QList<QUrl>& items)
 {
-    const QStringList paths = LocalPaths(items);
+    const QList<Platform::NativePath> paths = LocalPaths(items);
     if (paths.isEmpty())
         return {};
-    return Languages::GetString(paths.first().endsWith(Preset::Ending) ? Text::DropPresetHint : Text::DropPackageHint);
+    return Languages::GetString(paths.first().Text().endsWith(Preset::Ending) ? Text::DropPresetHint
+                                                                              : Text::DropPackageHint);
 }
 
 QCoro::Task<> MainClass::OpenCommandLineFiles()
@@ -152,7 +156,7 @@ QCoro::Task<> MainClass::UnpackPkgFromBin(int index)
         co_await tell("Selected package " + name + " is not part of a modpack.");
         co_return;
     }
-    const QString destination = Platform::JoinOutsideName(Core->PackagesPath(), source.FileName);
+    const Platform::NativePath destination = Platform::EntryOf(Core->PackagesPath(), source.FileName);
     if (Platform::FileExists(destination))
     {
         Logging::Write(source.FileName + " already exists.");

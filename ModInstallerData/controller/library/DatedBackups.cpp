@@ -40,7 +40,7 @@ MIXDocument EmptyList()
 MIXDocument ListOfFolders(const QString& root)
 {
     MIXDocument list = EmptyList();
-    for (const QString& name : Platform::ListFolders(root))
+    for (const QString& name : Platform::ListFolders(Platform::DiskPath(root)))
     {
         if (IsStartStamp(name))
             list.Root.Add("Backup", {}, {{"Name", name}});
@@ -88,12 +88,13 @@ void DatedBackups::Create(const QString& startStamp) const
 
 void DatedBackups::CopyFiles(const QString& startStamp) const
 {
-    const QString folder = root + startStamp + u'/';
-    Platform::CreateFolder(folder);
-    for (const QString& name : Platform::ListFiles(BaseDir()))
+    Platform::CreateFolder(root + startStamp);
+    const Platform::NativePath folder = Platform::DiskPath(root + startStamp) + '/';
+    const Platform::NativePath programFolder(BaseDir());
+    for (const QString& name : Platform::ListFiles(programFolder))
     {
         if (IsWorthKeeping(name) && !Platform::FileExists(folder + name))
-            Platform::CopyFileOver(BaseDir() + name, folder + name);
+            Platform::CopyFileOver(programFolder + name, folder + name);
     }
 }
 

@@ -20,25 +20,27 @@ Verdict Refuse(Verdict verdict, const QString& logLine)
     return verdict;
 }
 
-Verdict ExamineModpack(const QString& path, const Edition& edition, IncomingFile& file)
+Verdict ExamineModpack(const Platform::FilePath& given, const Edition& edition, IncomingFile& file)
 {
-    const ModPackInfo info = CoreClass::ParseModPack(path);
+    const QString& path = given.Shown();
+    const ModPackInfo info = CoreClass::ParseModPack(given);
     file.Name = info.Name.value_or(file.FileName);
     if (info.GameType != edition.Game)
         return Refuse(Verdict::ModpackForOtherGame, path + " is for different game.");
     if (!ModPack::IsFileName(file.FileName, edition.Code))
         return Refuse(Verdict::MisnamedModpack, path + " lacks the game's code in its name.");
     // An unfinished download must not take the place of a modpack that works.
-    ModPack::CheckTable(path);
+    ModPack::CheckTable(given);
     return Verdict::Modpack;
 }
 
-Verdict ExaminePackage(const QString& path, IncomingFile& file)
+Verdict ExaminePackage(const Platform::FilePath& given, IncomingFile& file)
 {
+    const QString& path = given.Shown();
     std::vector<InfoDocument> documents;
     if (PackageKindOf(path) != PackageKind::Unsupported)
         documents =
-            ReadInfoDocuments(*PackageArchive::LoadArchive(PackageLoadData::AtPath(path)), CoreClass::IssuerIds());
+            ReadInfoDocuments(*PackageArchive::LoadArchive(PackageLoadData::AtPath(given)), CoreClass::IssuerIds());
 
     const auto named = std::ranges::find_if(documents, [](const auto& each) { return each.PackageName().has_value(); });
     if (named != documents.end())
@@ -51,17 +53,19 @@ Verdict ExaminePackage(const QString& path, IncomingFile& file)
 }
 } // namespace
 
-IncomingFile IncomingFile::Examine(const QString& path, const Edition& edition)
+IncomingFile IncomingFile::Examine(const Platform::FilePath& path, const Edition& edition)
 {
-    IncomingFile file{.FileName = Platform::FileNameOf(Platform::DiskPath(path))};
+    IncomingFile file{.FileName = Platform::DiskPath(path).FileName()};
     Logging::Attempt({}, [&] {
-        const QString extension = QFileInfo(Platform::FileNameOf(path)).suffix();
+        const QString givenName =
+            path.IsNative() ? Platform::NativePath(path.Shown()).FileName() : Platform::FileNameOf(path.Shown());
+        const QString extension = QFileInfo(givenName).suffix();
         if (extension == "bin")
             file.Finding = ExamineModpack(path, edition, file);
         else if (PackageExtensions().contains(extension))
             file.Finding = ExaminePackage(path, file);
         else
-            Logging::Write(path + " is not valid package / modpack.");
+            Logging::Write(path.Shown() + " is not valid package / modpack.");
     });
     return file;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModInstallerDataCore/platform/Paths.h"
+
 #include <QString>
 
 struct Edition;
@@ -20,7 +22,7 @@ struct IncomingFile
     };
 
     /// Changes nothing and never throws. The reason for a refusal goes to the log.
-    static IncomingFile Examine(const QString& path, const Edition& edition);
+    static IncomingFile Examine(const Platform::FilePath& path, const Edition& edition);
 
     /// Whether the name ends like a package file's: in lower case, but with or without a dot.
     static bool HasPackageEnding(const QString& name);

@@ -7,7 +7,7 @@
 
 #include <QFileInfo>
 
-PackageFolderWatcher::PackageFolderWatcher(QString folder, Client client, std::chrono::milliseconds step)
+PackageFolderWatcher::PackageFolderWatcher(Platform::NativePath folder, Client client, std::chrono::milliseconds step)
     : folder(std::move(folder)), client(std::move(client))
 {
     wait.setInterval(step);
@@ -28,7 +28,7 @@ void PackageFolderWatcher::Arm()
 {
     StopEvents();
     // Without its events a change is only seen by the next load.
-    Logging::Attempt("Can't watch the package folder " + folder, [this] {
+    Logging::Attempt("Can't watch the package folder " + folder.Text(), [this] {
         events = std::make_unique<Platform::FolderEvents>(folder, [this] {
             if (!gathering.isActive())
                 gathering.start();
@@ -45,13 +45,12 @@ void PackageFolderWatcher::StopEvents()
 
 PackageFolderWatcher::Listing PackageFolderWatcher::List() const
 {
-    const QString diskFolder = Platform::DiskPath(folder);
     Listing listing;
     for (const QString& name : Platform::ListFiles(folder))
     {
         if (!name.endsWith("bin") && !IncomingFile::HasPackageEnding(name))
             continue;
-        const QFileInfo file(diskFolder + name);
+        const QFileInfo file((folder + name).Text());
         listing.insert(file.filePath(), {file.size(), file.lastModified()});
     }
     return listing;

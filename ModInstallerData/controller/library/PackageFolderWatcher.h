@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModInstallerDataCore/platform/FolderEvents.h"
+#include "ModInstallerDataCore/platform/Paths.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -20,7 +21,8 @@ public:
 
     /// `folder` ends with a separator. After a change it looks every `step` whether the folder has come to rest and the
     /// client is idle.
-    PackageFolderWatcher(QString folder, Client client, std::chrono::milliseconds step = std::chrono::seconds(2));
+    PackageFolderWatcher(Platform::NativePath folder, Client client,
+                         std::chrono::milliseconds step = std::chrono::seconds(2));
 
     /// A load is about to read the folder: drops a reload that is waiting, and notes what is there.
     void Disarm();
@@ -36,7 +38,7 @@ private:
     void LookForChange();
     void ReloadWhenReady();
 
-    const QString folder;
+    const Platform::NativePath folder;
     const Client client;
     Listing lastSeen;
     /// The first file that was seen to change, until that is logged.

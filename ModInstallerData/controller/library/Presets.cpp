@@ -9,7 +9,7 @@
 
 #include <QQuickWindow>
 
-QCoro::Task<> MainClass::PresetImportExport(bool exporting, QString path)
+QCoro::Task<> MainClass::PresetImportExport(bool exporting, Platform::FilePath path)
 {
     const auto busy = Busy();
     if (exporting)
@@ -31,27 +31,28 @@ QCoro::Task<> MainClass::ExportPreset()
     if (!path.endsWith(Preset::Ending.sliced(1)))
         path += Preset::Ending;
 
-    const bool saved = Logging::Attempt("Can't write the preset " + path,
-                                        [&] { Preset::FromSelection(Core->Game, Core->Packages).Save(path); });
+    const bool saved = Logging::Attempt("Can't write the preset " + path, [&] {
+        Preset::FromSelection(Core->Game, Core->Packages).Save(Platform::NativePath(path));
+    });
     const LangRepl file = {{"file", path}};
     co_await Tell(Text::PresetTitle, saved ? Text::PresetExported : Text::PresetNotWritten, file);
 }
 
-QCoro::Task<> MainClass::ImportPreset(QString path)
+QCoro::Task<> MainClass::ImportPreset(Platform::FilePath path)
 {
-    if (!path.endsWith(Preset::Ending) || !Platform::FileExists(path))
+    if (!path.Shown().endsWith(Preset::Ending) || !Platform::FileExists(path))
         co_return;
 
     MIXDocument preset;
     GameType game = GameType::Unknown;
-    const bool readable = Logging::Attempt("Can't read the preset " + path, [&] {
+    const bool readable = Logging::Attempt("Can't read the preset " + path.Shown(), [&] {
         // A preset comes from outside like any package.
         preset = DocumentLimits::Load(path);
         game = Preset::ReadGame(preset);
     });
     if (game != Core->Game)
     {
-        const LangRepl file = {{"file", Platform::FileNameOf(Platform::DiskPath(path))}};
+        const LangRepl file = {{"file", Platform::DiskPath(path).FileName()}};
         co_await Tell(Text::PresetTitle, readable ? Text::PresetForOtherGame : Text::PresetMalformed, file);
         co_return;
     }

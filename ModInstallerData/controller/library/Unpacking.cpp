@@ -23,7 +23,7 @@ QRegularExpression Markup(const QString& pattern)
                               QRegularExpression::DotMatchesEverythingOption | QRegularExpression::MultilineOption);
 }
 
-void RewriteZip(std::unique_ptr<QIODevice> source, const QString& destination, const QStringList& issuerIds)
+void RewriteZip(std::unique_ptr<QIODevice> source, const Platform::FilePath& destination, const QStringList& issuerIds)
 {
     const ZipReader reader(std::move(source));
     ZipWriter writer;
@@ -40,7 +40,7 @@ void RewriteZip(std::unique_ptr<QIODevice> source, const QString& destination, c
 }
 } // namespace
 
-bool CopyOut(const PackageLoadData& package, const QString& destination, const QStringList& issuerIds)
+bool CopyOut(const PackageLoadData& package, const Platform::FilePath& destination, const QStringList& issuerIds)
 {
     // Once it is loose, nothing could tell any more that it was damaged.
     ModPack::VerifyChecksum(package);

@@ -30,9 +30,11 @@ const QString WideCell = QStringLiteral("[td width=230]");
 
 QStringList FirstRunPanel::ProfileFiles(const QString& settingsName)
 {
-    QStringList files = Platform::ListFiles(ModInstallerDataCore::Helpers::BaseDir());
+    QStringList files = Platform::ListFiles(Platform::NativePath(ModInstallerDataCore::Helpers::BaseDir()));
+    // A settings file is named by a stored path, which cannot name a file whose name holds a "\".
     files.removeIf([&](const QString& name) {
-        return !name.startsWith(settingsName + '_', Qt::CaseInsensitive) || !name.endsWith(Ending, Qt::CaseInsensitive);
+        return !name.startsWith(settingsName + '_', Qt::CaseInsensitive) ||
+               !name.endsWith(Ending, Qt::CaseInsensitive) || name.contains('\\');
     });
     return files;
 }

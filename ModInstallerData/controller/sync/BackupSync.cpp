@@ -20,9 +20,9 @@ const QString RemoteFolder = QStringLiteral("Korvath Mod Installer Backup/");
 const QString ManifestName = QStringLiteral("upload.xml");
 const QString UnfinishedEnding = QStringLiteral(".part");
 
-QString LocalPath(const QString& name)
+Platform::NativePath LocalPath(const QString& name)
 {
-    return Platform::JoinOutsideName(ModInstallerDataCore::Helpers::BaseDir(), name);
+    return Platform::JoinOutsideName(Platform::NativePath(ModInstallerDataCore::Helpers::BaseDir()), name);
 }
 
 /// The MD5 of every synchronised file here, by name.

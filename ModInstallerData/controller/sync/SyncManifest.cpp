@@ -33,7 +33,7 @@ bool MayBeSynchronised(const QString& name)
 QStringList SynchronisedFiles()
 {
     const QString programFolder = ModInstallerDataCore::Helpers::BaseDir();
-    const QStringList present = Platform::ListFiles(programFolder);
+    const QStringList present = Platform::ListFiles(Platform::NativePath(programFolder));
     QStringList archives;
     QStringList settings;
     for (const Edition& edition : Edition::All())

@@ -34,7 +34,9 @@ std::optional<LauncherProfile> FindLauncherProfileFolder(const Edition& edition)
     const QString savegames = Platform::JoinOutsideName(*launcher, "savegames").replace('/', '\\') + '\\';
     if (!Platform::FolderExists(savegames))
         return LauncherProfile{.Save = false};
-    const QStringList users = Platform::ListFolders(savegames);
+    // The profile folder is kept as a stored path, which cannot name a folder whose name holds a "\".
+    QStringList users = Platform::ListFolders(Platform::DiskPath(savegames));
+    users.removeIf([](const QString& user) { return user.contains('\\'); });
     if (users.isEmpty())
         return std::nullopt;
 

@@ -44,8 +44,10 @@ QStringList PresentSavegameFiles(GameType game, const QString& profileFolder)
     QStringList names = SavesFileNames(game);
     if (names.isEmpty())
     {
-        names = Platform::ListFiles(profileFolder);
-        names.removeIf([](const QString& name) { return !name.endsWith(".sav", Qt::CaseInsensitive); });
+        names = Platform::ListFiles(Platform::DiskPath(profileFolder));
+        // The archive names its files as stored paths, which cannot name a file whose name holds a "\".
+        names.removeIf(
+            [](const QString& name) { return !name.endsWith(".sav", Qt::CaseInsensitive) || name.contains('\\'); });
     }
     names.removeIf(
         [&](const QString& name) { return !Platform::FileExists(Platform::JoinOutsideName(profileFolder, name)); });

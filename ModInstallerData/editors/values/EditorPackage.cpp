@@ -17,7 +17,7 @@ namespace
 const QString DocumentName = QStringLiteral("info_replace.xml");
 const QString EditorChangesCategory = QStringLiteral("19");
 
-MIXDocument ReadDocument(const QString& path)
+MIXDocument ReadDocument(const Platform::NativePath& path)
 {
     const ZipReader zip(path);
     for (const ZipEntry& entry : zip.Entries())
@@ -57,7 +57,7 @@ MIXElement Header(const EditorDefinition& editor, const QString& editionCode)
 } // namespace
 
 EditorPackage::EditorPackage(const EditorDefinition& editor, const CoreClass& engine)
-    : Editor(editor), Path(engine.PackagesPath() + editor.PackageFile), core(engine)
+    : Editor(editor), Path(Platform::EntryOf(engine.PackagesPath(), editor.PackageFile)), core(engine)
 {
 }
 
@@ -103,7 +103,7 @@ try
 }
 catch (const Error&)
 {
-    throw EditorOpenError(EditorOpenError::Cause::PackageDamaged, Path + ": " + ExceptionText());
+    throw EditorOpenError(EditorOpenError::Cause::PackageDamaged, Path.Text() + ": " + ExceptionText());
 }
 
 void EditorPackage::Save(const EditorEntries& entries) const

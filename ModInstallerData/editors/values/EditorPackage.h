@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModInstallerData/editors/values/EditorDefinition.h"
+#include "ModInstallerDataCore/platform/Paths.h"
 
 class CoreClass;
 
@@ -11,7 +12,8 @@ public:
     EditorPackage(const EditorDefinition& editor, const CoreClass& engine);
 
     const EditorDefinition& Editor;
-    const QString Path;
+    /// In the package folder; a file whose name differs in case only is the same package, as in the package list.
+    const Platform::NativePath Path;
 
     /// The game's rows with the package's values over them. Safe on any thread. Throws `EditorOpenError`.
     EditorEntries Load() const;

@@ -116,7 +116,7 @@ QCoro::Task<bool> MainClass::EditorDelete()
     if (!openEditor || !Platform::FileExists(openEditor->Package.Path))
         co_return false;
     const EditorDefinition& editor = openEditor->Package.Editor;
-    const QString path = openEditor->Package.Path;
+    const Platform::NativePath path = openEditor->Package.Path;
     const bool confirmed = co_await Ask(editor.Texts.DeleteTitle, editor.Texts.DeleteQuestion);
     if (!confirmed)
         co_return false;

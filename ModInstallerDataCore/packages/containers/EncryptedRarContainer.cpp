@@ -40,11 +40,11 @@ public:
         }
         catch (const Error&)
         {
-            Logging::WriteCaught("Can't remove " + Path);
+            Logging::WriteCaught("Can't remove " + Path.Shown());
         }
     }
 
-    QString Path;
+    Platform::FilePath Path;
 
 private:
     bool isCopy;
@@ -84,7 +84,7 @@ private:
     Platform::ProgramOutput Run(const QString& program, QStringList options, const QStringList& indexes = {}) const
     {
         options << "-no-recursion"
-                << "-password" << password << Platform::DiskPath(file.Path) << indexes;
+                << "-password" << password << Platform::DiskPath(file.Path).Text() << indexes;
         return {program, options};
     }
 

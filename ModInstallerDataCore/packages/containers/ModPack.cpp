@@ -66,20 +66,21 @@ bool IsFileName(const QString& fileName, const QString& editionCode)
            fileName.contains(u'_' + editionCode + u'_', Qt::CaseInsensitive);
 }
 
-ModPackInfo ReadInfo(const QString& path)
+ModPackInfo ReadInfo(const Platform::FilePath& path)
 {
     return ReadHeader(*Platform::OpenForReading(path));
 }
 
-void CheckTable(const QString& path)
+void CheckTable(const Platform::FilePath& path)
 {
     ReadMembers(*Platform::OpenForReading(path), {});
 }
 
 std::vector<PackageLoadData> ReadPackages(const QString& relativePath)
 {
-    return ReadMembers(*Platform::OpenForReading(ModInstallerDataCore::Helpers::BaseDir() + relativePath),
-                       relativePath);
+    return ReadMembers(
+        *Platform::OpenForReading(Platform::NativePath(ModInstallerDataCore::Helpers::BaseDir()) + relativePath),
+        relativePath);
 }
 
 void VerifyChecksum(const PackageLoadData& loadData)

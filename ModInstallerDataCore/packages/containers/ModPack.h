@@ -18,10 +18,10 @@ namespace ModPack
 /// Whether the name is that of a modpack of the edition: "*_CODE_*.bin", ignoring case.
 bool IsFileName(const QString& fileName, const QString& editionCode);
 
-ModPackInfo ReadInfo(const QString& path);
+ModPackInfo ReadInfo(const Platform::FilePath& path);
 
 /// Throws unless every package has a plain file name and lies within the file.
-void CheckTable(const QString& path);
+void CheckTable(const Platform::FilePath& path);
 
 /// The packages of the modpack at `relativePath` below the program folder. Each has a plain file name.
 std::vector<PackageLoadData> ReadPackages(const QString& relativePath);

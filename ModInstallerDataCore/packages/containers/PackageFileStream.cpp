@@ -3,11 +3,11 @@
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
 
-PackageFileStream::PackageFileStream(const QString& path, qint64 start, qint64 end)
+PackageFileStream::PackageFileStream(const Platform::FilePath& path, qint64 start, qint64 end)
     : file(Platform::OpenForReading(path)), start(start), length(end - start)
 {
     if (start < 0 || end < start || end > file->size())
-        throw FormatError("A package lies outside of " + path);
+        throw FormatError("A package lies outside of " + path.Shown());
     // Unbuffered, so that `pos` is the place to read from.
     open(ReadOnly | Unbuffered);
 }

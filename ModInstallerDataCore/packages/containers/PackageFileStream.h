@@ -11,7 +11,7 @@ class PackageFileStream : public QIODevice
 {
 public:
     /// Throws when the file cannot be opened or ends before `end`.
-    PackageFileStream(const QString& path, qint64 start, qint64 end);
+    PackageFileStream(const Platform::FilePath& path, qint64 start, qint64 end);
 
     /// The bytes of a package file, wherever they lie.
     static std::unique_ptr<QIODevice> Open(const PackageLoadData& loadData);

@@ -53,22 +53,23 @@ std::vector<PackageLoadData> ListPackageFiles(const Edition& edition, Contents& 
 }
 } // namespace
 
-QString Path(const Edition& edition)
+Platform::NativePath Path(const Edition& edition)
 {
-    return BaseDir() + edition.PackagesFolder() + u'/';
+    return Platform::NativePath(BaseDir()) + edition.PackagesFolder() + '/';
 }
 
 void TakeInModPacks(const Edition& edition)
 {
-    for (const QString& name : Platform::ListFiles(BaseDir()))
+    const Platform::NativePath programFolder(BaseDir());
+    for (const QString& name : Platform::ListFiles(programFolder))
     {
         if (!ModPack::IsFileName(name, edition.Code))
             continue;
         try
         {
             // Only a modpack may take the place of one.
-            ModPack::ReadInfo(BaseDir() + name);
-            Platform::MoveFileOver(BaseDir() + name, Path(edition) + name);
+            ModPack::ReadInfo(programFolder + name);
+            Platform::MoveFileOver(programFolder + name, Platform::EntryOf(Path(edition), name));
             Logging::Write(name + " - Moved into " + edition.PackagesFolder() + u'.');
         }
         catch (const Error&)

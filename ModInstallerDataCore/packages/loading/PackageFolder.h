@@ -18,7 +18,7 @@ struct Contents
 };
 
 /// With a trailing separator.
-QString Path(const Edition& edition);
+Platform::NativePath Path(const Edition& edition);
 
 /// Moves the edition's modpacks here from the program folder. A failure is logged.
 void TakeInModPacks(const Edition& edition);

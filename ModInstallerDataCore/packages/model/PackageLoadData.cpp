@@ -2,10 +2,10 @@
 
 #include "ModInstallerDataCore/formats/Helpers.h"
 
-QString PackageLoadData::Path() const
+Platform::FilePath PackageLoadData::Path() const
 {
     if (IsFullPath)
-        return FileName;
-    const QString location = ModInstallerDataCore::Helpers::BaseDir() + Directory;
-    return InModpack ? location : location + u'/' + FileName;
+        return FullPathIsNative ? Platform::FilePath(Platform::NativePath(FileName)) : Platform::FilePath(FileName);
+    const Platform::NativePath location = Platform::NativePath(ModInstallerDataCore::Helpers::BaseDir()) + Directory;
+    return InModpack ? location : location + '/' + FileName;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModInstallerDataCore/platform/Paths.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,7 +9,10 @@
 struct PackageLoadData
 {
     /// A file outside the package folder.
-    static PackageLoadData AtPath(const QString& path) { return {.FileName = path, .IsFullPath = true}; }
+    static PackageLoadData AtPath(const Platform::FilePath& path)
+    {
+        return {.FileName = path.Shown(), .IsFullPath = true, .FullPathIsNative = path.IsNative()};
+    }
 
     /// The file in the package folder, or the package's own file name inside its modpack.
     QString FileName;
@@ -22,9 +27,10 @@ struct PackageLoadData
 
     /// `FileName` is a full path.
     bool IsFullPath = false;
+    bool FullPathIsNative = false;
 
-    /// The file to open: the package itself or its modpack.
-    QString Path() const;
+    /// The file to open: the package itself or its modpack. A name in the package folder is that of its file alone.
+    Platform::FilePath Path() const;
 
     bool operator==(const PackageLoadData&) const = default;
 };

@@ -129,7 +129,7 @@ TEST_F(Containers, EveryKindGivesItsFilesAndNoLinkLooseAndInsideAModpack)
     }
     EXPECT_EQ(ReadEverything(Loose("old.k4", Rar4Bytes("a.txt", "text", false))), (Files{{"a.txt", "text"}}));
     EXPECT_EQ(ReadEverything(InModpack("a.k2", "<a/>")), (Files{{"info_replace.xml", "<a/>"}}));
-    EXPECT_THAT(Platform::ListFiles(Platform::TempFolder()), testing::IsEmpty());
+    EXPECT_THAT(Platform::ListFiles(Platform::NativePath(Platform::TempFolder())), testing::IsEmpty());
 }
 
 TEST_F(Containers, DamageIsAnErrorAndNeverContent)

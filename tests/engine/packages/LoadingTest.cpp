@@ -218,7 +218,8 @@ TEST_F(Loading, TheEditionsModpacksAreTakenInFromTheProgramFolder)
 
     const CoreClass next(GameType::KV5);
 
-    EXPECT_EQ(Platform::ListFiles(game.PackagePath()), QStringList{"Set_KV5_1.bin"});
-    EXPECT_EQ(Platform::ListFiles(game.Program.Path()), (QStringList{"Notes_KV5_1.bin", "Set_KV6_1.bin"}));
+    EXPECT_EQ(Platform::ListFiles(Platform::NativePath(game.PackagePath())), QStringList{"Set_KV5_1.bin"});
+    EXPECT_EQ(Platform::ListFiles(Platform::NativePath(game.Program.Path())),
+              (QStringList{"Notes_KV5_1.bin", "Set_KV6_1.bin"}));
 }
 } // namespace

@@ -26,7 +26,7 @@ TEST(SafeReplace, KeepsPermissionsSpellingAndLinks)
     EXPECT_EQ(folder.Read("Game.exe"), "new");
     ReplaceFile(folder.Path("link"), "newer");
     EXPECT_EQ(folder.Read("Game.exe"), "newer");
-    EXPECT_EQ(ListFiles(folder.Path()), QStringList({"Game.exe", "link"}));
+    EXPECT_EQ(ListFiles(Platform::NativePath(folder.Path())), QStringList({"Game.exe", "link"}));
     EXPECT_TRUE(QFile::permissions(program).testFlag(QFile::ExeOwner));
 
     ReplaceFile(folder.Write("secret", ""), "password", Access::OwnerOnly);
@@ -46,7 +46,7 @@ TEST(SafeReplace, AWriteThatFailsMidwayLeavesTheOldFile)
     }
 
     EXPECT_EQ(folder.Read("settings.xml"), "old");
-    EXPECT_EQ(ListFiles(folder.Path()), QStringList("settings.xml"));
+    EXPECT_EQ(ListFiles(Platform::NativePath(folder.Path())), QStringList("settings.xml"));
 }
 
 TEST(SafeReplace, AKillLeavesTheOldFileAndARemnantThatIsRemovedLater)
@@ -60,12 +60,12 @@ TEST(SafeReplace, AKillLeavesTheOldFileAndARemnantThatIsRemovedLater)
     };
     EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(folder.Read("settings.xml"), "old");
-    EXPECT_EQ(ListFiles(folder.Path()).size(), 2);
+    EXPECT_EQ(ListFiles(Platform::NativePath(folder.Path())).size(), 2);
 
     FileReplacement stillBeingWritten(folder.Path("other.xml"));
     RemoveUnfinishedReplacements(folder.Path());
     stillBeingWritten.Commit();
-    EXPECT_EQ(ListFiles(folder.Path()), QStringList({"other.xml", "settings.xml"}));
+    EXPECT_EQ(ListFiles(Platform::NativePath(folder.Path())), QStringList({"other.xml", "settings.xml"}));
 }
 
 TEST(SafeReplace, MovesAcrossFileSystemsWithTheModificationTime)
@@ -105,6 +105,6 @@ TEST(TempFolder, IsPrivateAndEmptyingItFollowsNoLink)
     RemoveFolderTree(temp + "second link/");
     EmptyFolder(temp);
 
-    EXPECT_TRUE(ListFolders(temp).isEmpty());
+    EXPECT_TRUE(ListFolders(Platform::NativePath(temp)).isEmpty());
     EXPECT_EQ(program.Read("Saves/slot.sav"), "precious");
 }

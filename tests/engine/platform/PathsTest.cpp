@@ -15,10 +15,10 @@ TEST(Paths, FindsAFileFromItsLowerCasedBackslashedForm)
     folder.Write("my games/other", "");
     const auto stored = [](const QString& path) { return path.toLower().replace('/', '\\'); };
 
-    EXPECT_EQ(DiskPath(stored(patch)), patch);
-    EXPECT_EQ(DiskPath(patch.toUpper()), patch);
-    EXPECT_EQ(DiskPath(stored(FolderOf(patch))), FolderOf(patch));
-    EXPECT_EQ(DiskPath(stored(FolderOf(patch)) + "New\\File.Bin"), FolderOf(patch) + "New/File.Bin");
+    EXPECT_EQ(DiskPath(stored(patch)).Text(), patch);
+    EXPECT_EQ(DiskPath(patch.toUpper()).Text(), patch);
+    EXPECT_EQ(DiskPath(stored(FolderOf(patch))).Text(), FolderOf(patch));
+    EXPECT_EQ(DiskPath(stored(FolderOf(patch)) + "New\\File.Bin").Text(), FolderOf(patch) + "New/File.Bin");
 }
 
 TEST(Paths, PrefersTheExactSpelling)
@@ -51,4 +51,21 @@ TEST(Paths, JoinsOnlyNamesThatStayInsideTheFolder)
 
     EXPECT_EQ(JoinOutsideName("/folder", "a\\b..c.txt"), "/folder/a\\b..c.txt");
     EXPECT_EQ(JoinOutsideName("/folder\\", "..a"), "/folder\\..a");
+}
+
+TEST(Paths, ANativePathIsTakenAsItIsAndAnOutsideNameBelowItStaysInside)
+{
+    const TestFolder folder;
+    folder.Write("sub/Inner.k3", "below");
+    folder.Write("sub\\Inner.k3", "own");
+    EXPECT_EQ(ReadFile(NativePath(folder.Path("sub\\Inner.k3"))), "own");
+    EXPECT_EQ(ReadFile(folder.Path("sub\\Inner.k3")), "below");
+    EXPECT_EQ(ReadFile(EntryOf(NativePath(folder.Path()), "SUB\\inner.k3")), "own");
+    EXPECT_EQ(EntryOf(NativePath(folder.Path()), "new\\x.k3").Text(), folder.Path("new\\x.k3"));
+    for (const char* name : {"", ".", "..", "sub/Inner.k3"})
+        EXPECT_THROW(EntryOf(NativePath(folder.Path()), name), FormatError) << name;
+
+    for (const char* name : {"..\\x.k3", "a\\..\\..\\x.k3", "C:\\x.k3", "\\x.k3"})
+        EXPECT_THROW(JoinOutsideName(NativePath("/folder/"), name), FormatError) << name;
+    EXPECT_EQ(JoinOutsideName(NativePath("/folder\\"), "sub\\x.k3").Text(), "/folder\\/sub/x.k3");
 }

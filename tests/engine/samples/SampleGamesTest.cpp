@@ -45,8 +45,9 @@ TEST_P(SampleGame, MadeAgainOverwritesNothing)
     game.AddPrefix();
     const QString saves = game.AddSavegames();
     InstallAllMods();
-    for (const QString& path : {game.Games.Path("prefix/system.reg"), game.PackagePath("Brighter Nights.k3"),
-                                saves + '/' + Platform::ListFiles(saves, Platform::Depth::Recursive).first()})
+    for (const QString& path :
+         {game.Games.Path("prefix/system.reg"), game.PackagePath("Brighter Nights.k3"),
+          saves + '/' + Platform::ListFiles(Platform::NativePath(saves), Platform::Depth::Recursive).first()})
         Platform::ReplaceFile(path, "changed by the player");
     const auto games = FolderContents(game.Games.Path());
     const auto program = FolderContents(game.Program.Path());

@@ -243,7 +243,8 @@ TEST(EditorPackage, HasTheFixedForm)
   </Replaces>
 </PackageInfoReplace>)");
     EXPECT_EQ(editor.Document().toStdString(), expected.toStdString());
-    EXPECT_THAT(Platform::ListFiles(editor.Game.PackagePath()), ElementsAre("Z My Weapons Stats.k3"));
+    EXPECT_THAT(Platform::ListFiles(Platform::NativePath(editor.Game.PackagePath())),
+                ElementsAre("Z My Weapons Stats.k3"));
     EXPECT_EQ(editor.Cells("Gnat Submachine Gun"), "1050 25 40 14 18 0 0 -0.10 0 48");
 }
 

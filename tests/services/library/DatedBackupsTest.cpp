@@ -48,7 +48,7 @@ TEST_F(Backups, CopyEveryEditionsFilesOnceEvenForTwoStartsInASecond)
     StartTimes(1, 1);
 
     EXPECT_EQ(Listed(), Stamps(1, 1));
-    EXPECT_EQ(Platform::ListFiles(root + Listed()[0], Platform::Depth::Recursive), kept);
+    EXPECT_EQ(Platform::ListFiles(Platform::NativePath(root + Listed()[0]), Platform::Depth::Recursive), kept);
     EXPECT_EQ(Platform::ReadFile(root + Listed()[0] + "/SettingsKV5.xml"), "first");
 }
 
@@ -60,7 +60,7 @@ TEST_F(Backups, TwentyRemainAndAFolderDeletedByHandStaysListed)
     Platform::RemoveFolderTree(root + Stamps(2, 2)[0]);
     StartTimes(22, 23);
     EXPECT_EQ(Listed(), Stamps(2, 2) + Stamps(4, 23));
-    EXPECT_EQ(Platform::ListFolders(root), Stamps(4, 23));
+    EXPECT_EQ(Platform::ListFolders(Platform::NativePath(root)), Stamps(4, 23));
 }
 
 TEST_F(Backups, AnUnreadableListIsBegunAnewFromTheDatedFoldersSoThatTheOldestStillGo)
@@ -73,7 +73,8 @@ TEST_F(Backups, AnUnreadableListIsBegunAnewFromTheDatedFoldersSoThatTheOldestSti
         program.Write("Backups/backups.xml", list);
         StartTimes(start, start);
         EXPECT_EQ(Listed(), Stamps(start - 19, start)) << list;
-        EXPECT_EQ(Platform::ListFolders(root), Stamps(start - 19, start) + QStringList("keep")) << list;
+        EXPECT_EQ(Platform::ListFolders(Platform::NativePath(root)), Stamps(start - 19, start) + QStringList("keep"))
+            << list;
         ++start;
     }
     EXPECT_THAT(program.Log(), HasText("Can't read the list of backups"));

@@ -30,8 +30,9 @@ protected:
     bool idle = true;
     int timesAsked = 0;
     int reloads = 0;
-    PackageFolderWatcher watcher{
-        folder.Path(), {[this] { return IsIdle(); }, [this] { ++reloads; }}, std::chrono::milliseconds(5)};
+    PackageFolderWatcher watcher{Platform::NativePath(folder.Path()),
+                                 {[this] { return IsIdle(); }, [this] { ++reloads; }},
+                                 std::chrono::milliseconds(5)};
 };
 
 TEST_F(Watching, EveryKindOfChangeToAPackageFileCounts)
@@ -71,7 +72,7 @@ TEST(WatchingAtItsStep, TheChangedFileIsLoggedOnlyOnceTheFirstStepIsOver)
     const TestProgramFolder program;
     const TestFolder folder;
     const auto step = std::chrono::milliseconds(500);
-    PackageFolderWatcher watcher(folder.Path(), {[] { return true; }, [] {}}, step);
+    PackageFolderWatcher watcher(Platform::NativePath(folder.Path()), {[] { return true; }, [] {}}, step);
     watcher.Arm();
 
     QElapsedTimer clock;

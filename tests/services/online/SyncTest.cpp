@@ -71,7 +71,7 @@ protected:
         server.Configure({.BytesPerSecond = 20'000});
         QCoro::Task<QString> sync = Begin(program, download);
         EXPECT_TRUE(WaitUntil([&] {
-            return std::ranges::any_of(Platform::ListFiles(receiver), [&](const QString& name) {
+            return std::ranges::any_of(Platform::ListFiles(Platform::NativePath(receiver)), [&](const QString& name) {
                 return Platform::FileSize(receiver + name) > 10'000;
             });
         }));
@@ -211,8 +211,9 @@ TEST_F(Sync, AManifestCanNeitherAskForOtherFilesNorOverwriteThem)
     LogIn(home);
     home.Write("notes.txt", "private");
     const auto before = TopFiles(home.Path());
-    for (const char* name : {"notes.txt", "Backup.xml", "bin/Installation.xml", "../SettingsKV5.xml",
-                             "SettingsKV5/../Backup.xml", "SettingsKV5\r\nDELE upload.xml"})
+    for (const char* name :
+         {"notes.txt", "Backup.xml", "bin/Installation.xml", "../SettingsKV5.xml", "SettingsKV5/../Backup.xml",
+          "SettingsKV5\r\nDELE upload.xml", "SettingsKV5_..\\..\\x.xml", "SettingsKV5_sub\\Inner.xml"})
     {
         SCOPED_TRACE(name);
         server.Files.Write(RemoteFolder + name, "planted");
@@ -221,7 +222,7 @@ TEST_F(Sync, AManifestCanNeitherAskForOtherFilesNorOverwriteThem)
         EXPECT_EQ(Run(home, Upload), failed);
         EXPECT_EQ(Run(home, Download), failed);
     }
-    EXPECT_EQ(home.Log().count("names a file that is not synchronised"), 12);
+    EXPECT_EQ(home.Log().count("names a file that is not synchronised"), 16);
     EXPECT_EQ(TopFiles(home.Path()), before);
     EXPECT_THAT(server.Commands(), testing::Not(HasText("STOR")));
 }

@@ -43,7 +43,7 @@ TEST_P(Dropping, APackageAModpackAndAPresetAreTakenInTheirOrder)
 
     AwaitList("+Boats, Hud, Night Sky");
     EXPECT_EQ(PackageFiles(), (QStringList{modpack, "Sky.k3", "boats.k3"}));
-    EXPECT_EQ(Platform::ListFiles(Downloads.Path()), QStringList{"mine.k3p"});
+    EXPECT_EQ(Platform::ListFiles(Platform::NativePath(Downloads.Path())), QStringList{"mine.k3p"});
 }
 
 TEST_P(Adding, NothingIsDroppedOnAPanelOrADialog)

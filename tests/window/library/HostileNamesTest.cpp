@@ -46,6 +46,43 @@ TEST_P(NamesFromOutside, NoneInAModpackOrTheBackupListLeadsOutOfItsFolder)
     EXPECT_EQ(Game.Program.Read("Backups/" + Controller().StartStamp + "/ModInstallerSavesKV2.bin"), "savegames");
 }
 
+TEST_P(NamesFromOutside, WithBackslashesNameTheirOwnFileSoThatNothingFromOutsideIsListedOrInstalled)
+{
+    // Where each name would lead if its "\" were a separator.
+    Game.Program.Write("Decoy.k3", Plain("Decoy").ToBytes());
+    Game.Program.Write("ModifiedFilesKV5/sub/Inner.k3", Plain("Decoy").ToBytes());
+    Game.Program.Write("ModifiedFilesKV5/..\\Decoy.k3", Plain("Upwards").ToBytes());
+    Game.Program.Write("ModifiedFilesKV5/..\\..\\x.k3", Plain("Further").ToBytes());
+    Game.Program.Write("ModifiedFilesKV5/sub\\Inner.k3", Plain("Below").ToBytes());
+    Downloads.Write("Dropped.k3", Plain("Decoy").ToBytes());
+    const QByteArray droppedBytes = Plain("Dropped").ToBytes();
+    const QString dropped = Downloads.Write("in/..\\Dropped.k3", droppedBytes);
+    Downloads.Write("Mine.k3p", "no preset");
+    const QString preset = Downloads.Write("in/..\\Mine.k3p", "<ModInstallerPreset><GameType>6</GameType><Packages>"
+                                                              "<Package FileName='..\\Decoy.k3'/></Packages>"
+                                                              "</ModInstallerPreset>");
+    Start();
+    AwaitList("Further, Upwards, Below");
+
+    Drop({dropped});
+    EXPECT_EQ(Confirm(Text::AddPackageTitle), Languages::GetString(Text::AddPackageQuestion, {{"package", "Dropped"}}));
+    EXPECT_EQ(Confirm(Text::AddPackageTitle), Languages::GetString(Text::PackageAdded, {{"package", "Dropped"}}));
+    AwaitList("Further, Upwards, Dropped, Below");
+    Screenshot("backslash-names");
+    EXPECT_EQ(Game.Program.ReadExactly("ModifiedFilesKV5/..\\Dropped.k3"), droppedBytes);
+
+    Drop({preset});
+    EXPECT_EQ(Confirm(Text::PresetTitle), Languages::GetString(Text::ImportPresetQuestion));
+    AwaitList("Further, +Upwards, Dropped, Below");
+    for (const char* caption : {"Below", "Dropped", "Further"})
+        Toggle(caption);
+    Install();
+
+    for (const char* name : {"Below", "Dropped", "Further", "Upwards"})
+        EXPECT_EQ(Game.ReadGameFile("mods\\" + QString(name).toLower() + ".txt"), name);
+    EXPECT_EQ(Game.ReadGameFile("mods\\decoy.txt"), "");
+}
+
 TEST_P(NamesFromOutside, OfSomeMegabytesAreShownCutAndTheWindowGoesOnDrawing)
 {
     const QString name(1'000'000, u'N');

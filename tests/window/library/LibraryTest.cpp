@@ -42,5 +42,5 @@ QString LibraryTest::PutIntoFolder(const QString& fileName, const QByteArray& by
 
 QStringList LibraryTest::PackageFiles() const
 {
-    return Platform::ListFiles(Game.PackagePath());
+    return Platform::ListFiles(Platform::NativePath(Game.PackagePath()));
 }

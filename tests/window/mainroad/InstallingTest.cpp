@@ -213,7 +213,7 @@ TEST_P(InstallFaults, TheGameRunsAloneFromItsBinFolderAndLocksTheButtonsMeanwhil
     Await("the buttons to be locked", [this] { return !Item("button_pack")->isEnabled(); });
     AwaitIdle();
     const QByteArrayList report = Game.Games.Read("report").split('\n');
-    EXPECT_TRUE(Platform::IsSameFile(report.value(1), Game.Location.Root + "bin"));
+    EXPECT_TRUE(Platform::IsSameFile(QString(report.value(1)), Game.Location.Root + "bin"));
     for (const char* button : {"button_restore", "button_run", "button_run2"})
         EXPECT_FALSE(Item(button)->isEnabled()) << button;
 

@@ -248,7 +248,7 @@ TEST_P(Starting, AGameThatIsNotFoundIsPickedUntilOnePasses)
 TEST_P(Starting, AReadOnlyGameIsToldOfAndTheListLoadsAllTheSame)
 {
     Add("a.k3", Plain("Alpha"));
-    QFile::setPermissions(Platform::DiskPath(Game.Location.PatchFile), QFile::ReadOwner);
+    QFile::setPermissions(Platform::DiskPath(Game.Location.PatchFile).Text(), QFile::ReadOwner);
     const ObeyPermissions obey;
 
     Start();

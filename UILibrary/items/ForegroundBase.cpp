@@ -26,7 +26,8 @@ ForegroundBase::ForegroundBase(QQuickItem* parent) : Panel(parent)
 
 ForegroundBase::~ForegroundBase()
 {
-    CarriedBy(nullptr);
+    if (carrier)
+        carrier->Carry(nullptr);
 }
 
 void ForegroundBase::AboveFrames(Picture* picture)
@@ -58,6 +59,11 @@ void ForegroundBase::Keep(Picture* beneath)
     QQmlProperty(this, "layer.enabled").write(true);
     FollowWindow();
     Q_EMIT keptChanged();
+}
+
+bool ForegroundBase::Carried() const
+{
+    return carrier;
 }
 
 QSize ForegroundBase::Pixels() const
@@ -125,8 +131,10 @@ void ForegroundBase::ControlsChanged()
 void ForegroundBase::Grab()
 {
     const QQuickWindow* shownIn = window();
+    // A picture of an item leaves out the item's own opacity, so none is taken while the layout fades the foreground;
+    // fading it back in is a change, after which the controls rest again.
     if (!kept || grab || !resting.isNull() || framesBeneath.isEmpty() || !shownIn || !shownIn->isVisible() ||
-        shownIn->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        !isVisible() || opacity() < 1 || shownIn->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
         return;
     // The item that draws the layer, as the window shows it: Qt's software renderer draws the layer upside down and
     // turns it over, which can put a caption a pixel off where it would lie drawn the right way up.
@@ -164,8 +172,11 @@ void ForegroundBase::CarriedBy(Picture* picture)
         if (carrier)
             carrier->Carry(this);
     }
-    // Also once a picture that carried it is gone.
-    setOpacity(carrier ? 0 : 1);
+    // The item that draws the layer stands aside while the picture draws the foreground, also once a picture that
+    // carried it is gone. The foreground's own opacity is left to the layout, which may fade it, and the layer follows
+    // that.
+    if (QQuickItem* layer = LayerItem())
+        layer->setOpacity(carrier ? 0 : opacity());
 }
 
 void ForegroundBase::itemChange(ItemChange change, const ItemChangeData& data)

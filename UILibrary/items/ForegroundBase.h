@@ -31,6 +31,8 @@ public:
     static void AboveFrames(Picture* picture);
 
     bool Kept() const { return kept; }
+    /// Whether the picture beneath draws the foreground into itself in the frame being drawn.
+    bool Carried() const;
     /// The foreground as its controls rest, as the renderer would lay it over what lies beneath; null while they
     /// change.
     const QImage& Resting() const { return resting; }

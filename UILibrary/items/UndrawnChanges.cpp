@@ -31,7 +31,7 @@ bool HasUndrawnChanges(const QQuickItem& root)
         // What changes within a hidden item shows only once it is shown, which is a change of its own.
         if (!changed->effectiveVisible && !(changed->dirtyAttributes & QQuickItemPrivate::Visible))
             continue;
-        if (item == &root ? changed->dirtyAttributes & ~quint32(QQuickItemPrivate::OpacityValue) : Inside(item, &root))
+        if (Inside(item, &root))
             return true;
     }
     return false;

@@ -1,4 +1,5 @@
 #include "UILibrary/Controls.h"
+#include "UILibrary/items/ForegroundBase.h"
 #include "UILibrary/items/ScaledCopy.h"
 #include "tests/ui/Scene.h"
 
@@ -238,7 +239,8 @@ protected:
                 }
                 Rectangle { objectName: "above"; visible: false; color: "#80ff0000"; width: 50; height: 50 }
             }})");
-        controls = Find("controls");
+        controls = qobject_cast<ForegroundBase*>(Find("controls"));
+        ASSERT_TRUE(controls);
     }
 
     /// Draws frames until the controls have rested and a picture beneath draws them.
@@ -247,7 +249,7 @@ protected:
         return QTest::qWaitFor(
             [&] {
                 Draw();
-                return controls->opacity() == 0;
+                return controls->Carried();
             },
             3000);
     }
@@ -257,14 +259,23 @@ protected:
     {
         Find("caption")->setProperty("text", "Snowing");
         const QImage changed = Draw();
-        EXPECT_EQ(controls->opacity(), 1);
+        EXPECT_FALSE(controls->Carried());
         EXPECT_EQ(Draw(), changed);
         Find("caption")->setProperty("text", "Snow");
         Draw();
         return changed;
     }
 
-    QQuickItem* controls = nullptr;
+    /// Lets the snow fall: only what it changes is drawn again.
+    QImage Fall(QImage& frame, quint32 seed)
+    {
+        QQuickItem* snow = Find("snow");
+        Ui::StoreFrame(snow, frame, {.Whole = false, .Pixels = Change(frame, seed, 300)});
+        snow->update();
+        return Draw();
+    }
+
+    ForegroundBase* controls = nullptr;
 };
 
 TEST_F(CarriedControls, AtRestAreDrawnIntoTheSnowBeneathAndLookAsIfDrawnAbove)
@@ -273,13 +284,8 @@ TEST_F(CarriedControls, AtRestAreDrawnIntoTheSnowBeneathAndLookAsIfDrawnAbove)
     QImage frame(200, 100, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::transparent);
     Ui::SetFrame(snow, frame);
-    const auto fall = [&](quint32 seed) {
-        Ui::StoreFrame(snow, frame, {.Whole = false, .Pixels = Change(frame, seed, 300)});
-        snow->update();
-        return Draw();
-    };
     // The frame in which the controls become one picture of their own shows them already.
-    const QImage first = fall(1);
+    const QImage first = Fall(frame, 1);
     const QImage shownAbove = Draw();
     EXPECT_EQ(first, shownAbove);
     ASSERT_TRUE(Carried());
@@ -287,7 +293,7 @@ TEST_F(CarriedControls, AtRestAreDrawnIntoTheSnowBeneathAndLookAsIfDrawnAbove)
 
     // The snow goes on falling beneath the controls, and only what it changes is drawn again.
     for (quint32 seed = 2; seed <= 4; ++seed)
-        fall(seed);
+        Fall(frame, seed);
     const QImage carried = Draw();
     EXPECT_NE(Wake(), carried);
     EXPECT_EQ(Draw(), carried);
@@ -296,7 +302,7 @@ TEST_F(CarriedControls, AtRestAreDrawnIntoTheSnowBeneathAndLookAsIfDrawnAbove)
     ASSERT_TRUE(Carried());
     Find("above")->setVisible(true);
     const QImage covered = Draw();
-    EXPECT_EQ(controls->opacity(), 1);
+    EXPECT_FALSE(controls->Carried());
     EXPECT_NE(covered, carried);
     Find("above")->setVisible(false);
     ASSERT_TRUE(Carried());
@@ -305,7 +311,43 @@ TEST_F(CarriedControls, AtRestAreDrawnIntoTheSnowBeneathAndLookAsIfDrawnAbove)
     // So they are once the picture that carries them is gone.
     delete snow;
     Draw();
+    EXPECT_FALSE(controls->Carried());
     EXPECT_EQ(controls->opacity(), 1);
+}
+
+TEST_F(CarriedControls, FadedByTheLayoutShowFadedInTheFirstFrameAndAreCarriedAgainOnceWhole)
+{
+    QImage frame(200, 100, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    Ui::SetFrame(Find("snow"), frame);
+    const QImage whole = Fall(frame, 1);
+    ASSERT_TRUE(Carried());
+
+    // The fade is the layout's own, and the snow stands still, so the faded frame lies halfway between the whole
+    // controls and none.
+    controls->setOpacity(0.5);
+    const QImage faded = Draw();
+    EXPECT_FALSE(controls->Carried());
+    EXPECT_EQ(controls->opacity(), 0.5);
+    controls->setOpacity(0);
+    const QImage none = Draw();
+    EXPECT_NE(none, whole);
+    QImage halfway = whole.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < halfway.height(); ++y)
+        for (int x = 0; x < halfway.width(); ++x)
+        {
+            const QRgb a = whole.pixel(x, y);
+            const QRgb b = none.pixel(x, y);
+            halfway.setPixel(x, y,
+                             qRgb((qRed(a) + qRed(b)) / 2, (qGreen(a) + qGreen(b)) / 2, (qBlue(a) + qBlue(b)) / 2));
+        }
+    EXPECT_LE(LargestDifference(faded.convertToFormat(QImage::Format_ARGB32), halfway), 2);
+
+    // Whole again, they show as they did, and a picture beneath carries them once they rest.
+    controls->setOpacity(1);
+    EXPECT_EQ(Draw(), whole);
+    ASSERT_TRUE(Carried());
+    EXPECT_EQ(Draw(), whole);
 }
 
 TEST_F(CarriedControls, AtRestAreDrawnIntoAVideoOfTheWindowsSize)

@@ -6,6 +6,7 @@
 #include "tools/samples/videos/SampleVideos.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QQuickItemGrabResult>
 #include <QScreen>
 #include <QTimer>
@@ -133,7 +134,7 @@ public:
                 continue;
             // Long enough for the controls to rest, and for the picture beneath to carry them.
             QTest::qWait(live ? 1000 : 100);
-            current = {.Carried = foreground && foreground->opacity() == 0};
+            current = {.Carried = foreground && foreground->Carried()};
             step.Do(*this);
             QElapsedTimer sinceStep;
             sinceStep.start();
@@ -144,7 +145,7 @@ public:
             }
             // The controls are compared at the same time after the step in both windows.
             QTest::qWait(std::max(0, 600 - int(sinceStep.elapsed())));
-            current.Controls = ControlsAsHeld();
+            current.Controls = ControlsAsShown();
             seen.push_back(current);
         }
         QObject::disconnect(checking);
@@ -175,8 +176,10 @@ public:
         checking = false;
     }
 
-    /// The controls alone, as the window holds them.
-    QImage ControlsAsHeld() const
+    /// The controls alone, at the strength at which the screen shows them. A picture of an item leaves out its own
+    /// opacity and that of the items around it, with which a layout may fade its whole main screen behind a dialog;
+    /// a picture beneath that carries the controls draws them as they rest, whole.
+    QImage ControlsAsShown() const
     {
         if (!foreground)
             return {};
@@ -184,7 +187,19 @@ public:
         bool ready = false;
         QObject::connect(grab.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
         Await("the picture of the controls", [&] { return ready; });
-        return grab->image();
+        qreal opacity = 1;
+        if (!foreground->Carried())
+        {
+            for (const QQuickItem* item = foreground; item; item = item->parentItem())
+                opacity *= item->opacity();
+        }
+        QImage shown(grab->image().size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        QPainter painter(&shown);
+        painter.setOpacity(opacity);
+        painter.drawImage(0, 0, grab->image());
+        painter.end();
+        return shown;
     }
 
     void MovePointer(QPoint to) const { QTest::mouseMove(Window.get(), to); }
@@ -216,6 +231,16 @@ const std::vector<LiveControls::Step>& LiveControls::Steps()
 {
     using enum GameType;
     using S = LiveControls;
+    const auto clickRow = [](const QString& row) {
+        return [row](S& s) {
+            s.Click(s.Row("ic", row));
+            s.MovePointer(Aside);
+        };
+    };
+    const auto closeTheMessage = [](S& s) {
+        s.Click("button_ok");
+        s.AwaitIdle();
+    };
     static const std::vector<LiveControls::Step> steps = {
         {"hover a package", [](S& s) { s.Hover(s.Row("ic", "Brighter Nights")); }},
         {"hover another package", [](S& s) { s.Hover(s.Row("ic", "True Darkness")); }},
@@ -238,16 +263,8 @@ const std::vector<LiveControls::Step>& LiveControls::Steps()
              for (int times = 0; times < 4; ++times)
                  s.Press(Qt::Key_Backspace);
          }},
-        {"collapse a category",
-         [](S& s) {
-             s.Click(s.Row("ic", "Graphics"));
-             s.MovePointer(Aside);
-         }},
-        {"expand it again",
-         [](S& s) {
-             s.Click(s.Row("ic", "Graphics"));
-             s.MovePointer(Aside);
-         }},
+        {"collapse a category", clickRow("Graphics")},
+        {"expand it again", clickRow("Graphics")},
         {"scroll the list", [](S& s) { s.Wheel("ic", -360); }},
         {"scroll it back", [](S& s) { s.Wheel("ic", 360); }},
         {"drag a package over the window", [](S& s) { std::ignore = s.Drag({s.Game.PackagePath("Golden Hour.k5")}); }},
@@ -261,9 +278,26 @@ const std::vector<LiveControls::Step>& LiveControls::Steps()
              s.Click("button_restore");
              s.Await("the message", [&] { return s.IsVisible("button_ok") && s.Item("button_ok")->isEnabled(); });
          }},
-        {"the message goes",
+        {"the message goes", closeTheMessage},
+        {"leave out the other of its group", clickRow("True Darkness")},
+        // The snow and the video stand still while the install dialog waits, so the frames that follow its message
+        // are checked.
+        {"the install dialog",
          [](S& s) {
-             s.Click("button_ok");
+             s.Click("button_pack");
+             s.AwaitDialog(Text::InstalledTitle);
+         }},
+        {"its message goes", closeTheMessage},
+        {"the restore question",
+         [](S& s) {
+             s.Click("button_restore");
+             s.AwaitDialog(Text::RestoreTitle);
+         }},
+        // The next walk finds the game as this one did.
+        {"the game is restored",
+         [](S& s) {
+             s.Confirm(Text::RestoreTitle);
+             s.Confirm(Text::RestoreTitle);
              s.AwaitIdle();
          }},
         {"open the menu",

@@ -168,14 +168,72 @@ TEST_F(Containers, EncryptionIsRefusedWithoutTheInstallationsPassword)
     }
 }
 
-// Two methods that the libraries lack: the error says so, instead of calling the archive damaged.
-TEST_F(Containers, AMethodThatTheLibrariesLackIsRefusedAsSuch)
+// The archive's directory states how every file is packed, so a package with a file that the libraries cannot unpack
+// is refused when it is opened, even when its info document can be read: "info.xml" is packed plainly, the rest with
+// the method. The error names the method rather than calling the archive damaged.
+TEST_F(Containers, AMethodThatTheLibrariesLackIsFoundWhenThePackageIsOpened)
 {
-    const QStringList packers[] = {{"a.k3", "a", "-tzip", "-mm=Deflate64"}, {"a.k5", "a", "-t7z", "-mf=ARM64"}};
-    for (const QStringList& packer : packers)
+    struct Case
     {
-        const PackageLoadData package = Loose(packer.first(), PackedBy("7zz", packer.mid(1)));
-        EXPECT_THAT(Refusal(package), testing::HasSubstr("not supported")) << packer.first().toStdString();
+        QString Name;
+        QStringList Options;
+        /// Null for a method that they have.
+        const char* Method = nullptr;
+    };
+    const Case cases[] = {
+        {"a.k3", {"-tzip", "-mm=Deflate64"}, "(Deflate64)"},
+        {"a.k3", {"-tzip", "-mm=PPMd"}, "(PPMd)"},
+        {"a.k3", {"-tzip", "-mm=BZip2"}},
+        {"a.k5", {"-t7z", "-mf=ARM64"}, "(ARM64)"},
+        {"a.k5", {"-t7z", "-mf=RISCV"}, "(RISCV)"},
+        {"a.k5", {"-t7z", "-m0=Deflate64"}, "(Deflate64)"},
+        {"a.k5", {"-t7z", "-m0=Swap4", "-m1=LZMA2"}, "(Swap4)"},
+        {"a.k5", {"-t7z", "-m0=Deflate", "-mf=ARM"}, "(ARM with Deflate)"},
+        {"a.k5", {"-t7z", "-m0=Deflate", "-mf=BCJ"}},
+        {"a.k5", {"-t7z", "-mf=ARM"}},
+        {"a.k5", {"-t7z", "-mf=BCJ2"}},
+        {"a.k5", {"-t7z", "-mf=Delta:4"}},
+        {"a.k5", {"-t7z", "-m0=LZMA", "-mf=SPARC"}},
+        {"a.k5", {"-t7z", "-m0=PPMd"}},
+        {"a.k5", {"-t7z", "-m0=BZip2"}},
+        {"a.k5", {"-t7z", "-m0=Copy", "-mhc=off"}},
+    };
+    for (const Case& each : cases)
+    {
+        const QString options = each.Name + " " + each.Options.join(' ');
+        SCOPED_TRACE(options.toStdString());
+        const TestFolder folder;
+        // What a packer keeps as it stands tells nothing of the method.
+        Files files = Content;
+        files["Sub/words.txt"] = QByteArray("packed ").repeated(10'000);
+        for (const auto& [name, bytes] : files.asKeyValueRange())
+            folder.Write("in/" + name, bytes);
+        const auto pack = [&](const QStringList& options, const QStringList& files) {
+            QProcess process;
+            process.setWorkingDirectory(folder.Path("in"));
+            process.start("7zz", QStringList{"a"} + options + QStringList{"../packed.out"} + files);
+            ASSERT_TRUE(process.waitForFinished(-1) && process.exitCode() == 0) << process.readAll().toStdString();
+        };
+        pack({each.Options.first()}, {"info.xml"});
+        pack(each.Options, {"Sub", "z.txt"});
+        const PackageLoadData package = Loose(each.Name, folder.Read("packed.out"));
+
+        if (!each.Method)
+        {
+            EXPECT_EQ(ReadEverything(package), files);
+            continue;
+        }
+        try
+        {
+            PackageArchive::LoadArchive(package);
+            ADD_FAILURE() << "opened";
+        }
+        catch (const FormatError& error)
+        {
+            EXPECT_THAT(error.what(),
+                        testing::AllOf(testing::HasSubstr("not supported"), testing::HasSubstr(each.Method),
+                                       testing::Not(testing::HasSubstr("amaged"))));
+        }
     }
 }
 

@@ -166,6 +166,9 @@ TEST_F(Containers, EncryptionIsRefusedWithoutTheInstallationsPassword)
                     testing::AllOf(testing::HasSubstr("encrypted"), testing::Not(testing::HasSubstr("amaged"))))
             << hidden.join(' ').toStdString();
     }
+    // So is a ZIP archive, of which libzip would only say that no password was given.
+    EXPECT_THAT(Refusal(Loose("a.k3", PackedBy("zip", {"-q", "-r", "-P", "secret"}))),
+                testing::AllOf(testing::HasSubstr("is encrypted"), testing::Not(testing::HasSubstr("password"))));
 }
 
 // The archive's directory states how every file is packed, so a package with a file that the libraries cannot unpack

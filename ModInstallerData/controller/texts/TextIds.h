@@ -320,4 +320,5 @@ enum class Text : int
     SyncUploadingTitle = 48522,
     SyncDone = 68260,
     SyncFailed = 25103,
+    SyncFailedNothingStored = 25104,
 };

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Lzma
@@ -102,13 +103,14 @@ struct Block
     qsizetype OutStreams = 0;
 };
 
+/// What is looked at of a list of streams. A directory may list millions of blocks, so each is checked as it is read,
+/// and only the first is kept: that of a packed directory.
 struct Streams
 {
     quint64 PackPosition = 0;
-    std::vector<quint64> PackSizes;
-    std::vector<Block> Blocks;
-    /// Of every block's every out stream, in order.
-    std::vector<quint64> UnpackSizes;
+    std::optional<quint64> FirstPackSize;
+    std::optional<Block> FirstBlock;
+    std::optional<quint64> FirstUnpackSize;
 };
 
 [[noreturn]] void Damaged(const char* reason)
@@ -285,7 +287,11 @@ void ReadPackInfo(Reader& reader, Streams& streams)
         if (property == Size)
         {
             for (qsizetype i = 0; i < count; ++i)
-                streams.PackSizes.push_back(reader.Number());
+            {
+                const quint64 size = reader.Number();
+                if (i == 0)
+                    streams.FirstPackSize = size;
+            }
         }
         else if (property == Crc)
             reader.SkipDigests(count);
@@ -301,13 +307,21 @@ void ReadUnpackInfo(Reader& reader, Streams& streams)
     // libarchive reads no block list that lies in a stream of its own.
     if (reader.Byte() != 0)
         Damaged("its list of blocks lies elsewhere");
+    qsizetype outStreams = 0;
     for (qsizetype i = 0; i < count; ++i)
-        streams.Blocks.push_back(ReadBlock(reader));
-    reader.Expect(CodersUnpackSize);
-    for (const Block& block : streams.Blocks)
     {
-        for (qsizetype i = 0; i < block.OutStreams; ++i)
-            streams.UnpackSizes.push_back(reader.Number());
+        Block block = ReadBlock(reader);
+        RequireDecodable(block);
+        outStreams += block.OutStreams;
+        if (i == 0)
+            streams.FirstBlock = std::move(block);
+    }
+    reader.Expect(CodersUnpackSize);
+    for (qsizetype i = 0; i < outStreams; ++i)
+    {
+        const quint64 size = reader.Number();
+        if (i == 0)
+            streams.FirstUnpackSize = size;
     }
     for (quint8 property; (property = reader.Byte()) != End;)
     {
@@ -355,8 +369,8 @@ void CheckHeader(Reader& reader)
         Damaged("it has streams that are not supported");
     if (property != MainStreams)
         return;
-    for (const Block& block : ReadStreams(reader).Blocks)
-        RequireDecodable(block);
+    // Reading the blocks checks them.
+    ReadStreams(reader);
 }
 
 QByteArray UnpackLzma(const Coder& coder, QByteArrayView packed, qint64 unpackedSize)
@@ -417,17 +431,16 @@ QByteArray ReadAt(QIODevice& file, quint64 offset, quint64 length)
 /// The directory that a packed directory describes.
 QByteArray Unpack(QIODevice& file, const Streams& streams)
 {
-    if (streams.Blocks.size() != 1 || streams.PackSizes.empty() || streams.UnpackSizes.empty())
+    if (!streams.FirstBlock || !streams.FirstPackSize || !streams.FirstUnpackSize)
         Damaged("its directory is not in order");
-    const Block& block = streams.Blocks.front();
-    RequireDecodable(block);
     // Of a block with one coder, the one packed stream and the one out stream.
+    const Block& block = *streams.FirstBlock;
     const Coder& coder = block.Coders.front();
     if (block.Coders.size() != 1 || (coder.Id != Copy && coder.Id != Lzma1 && coder.Id != Lzma2))
         Unsupported("its directory in " + NameOf(coder.Id));
 
-    const quint64 packedSize = streams.PackSizes.front();
-    const quint64 unpackedSize = streams.UnpackSizes.front();
+    const quint64 packedSize = *streams.FirstPackSize;
+    const quint64 unpackedSize = *streams.FirstUnpackSize;
     RequireSmallDirectory(unpackedSize);
     const QByteArray packed = ReadAt(file, streams.PackPosition, packedSize);
 

@@ -4,12 +4,14 @@
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/System.h"
 #include "tests/engine/packages/RarBuilder.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestFolder.h"
 #include "tools/samples/PackageBuilder.h"
 #include "tools/samples/SampleFiles.h"
 
 #include <QProcess>
+#include <QtEndian>
 
 #include <clocale>
 
@@ -238,6 +240,22 @@ TEST_F(Containers, AMethodThatTheLibrariesLackIsFoundWhenThePackageIsOpened)
                                        testing::Not(testing::HasSubstr("amaged"))));
         }
     }
+}
+
+// A 7z directory may state millions of blocks of three bytes each: they are checked as they are read, not held.
+TEST_F(Containers, A7zDirectoryOfMillionsOfBlocksIsCheckedInLittleMemory)
+{
+    // Each block with one coder, Copy; the directory ends after them, before their sizes.
+    const QByteArray directory =
+        QByteArray::fromHex("0104070BE0404B4C00") + QByteArray::fromHex("010100").repeated(5'000'000);
+    // The checksum of the rest, where the directory is, its length, and its checksum; no checksum is looked at.
+    QByteArray lengths(24, '\0');
+    qToLittleEndian<quint64>(directory.size(), lengths.data() + 12);
+    const PackageLoadData package = Loose("a.k5", QByteArray::fromHex("377ABCAF271C0004") + lengths + directory);
+
+    const PeakMemory memory;
+    EXPECT_THROW(PackageArchive::LoadArchive(package), FormatError);
+    EXPECT_LT(memory.MiBAboveStart(), 64);
 }
 
 TEST_F(Containers, ReadingAnEntryWithAHostileNameWritesNothing)

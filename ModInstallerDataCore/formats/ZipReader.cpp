@@ -5,6 +5,7 @@
 #include "ModInstallerDataCore/platform/Files.h"
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -22,6 +23,17 @@ quint32 UnixMode(zip_t* archive, zip_uint64_t index)
 [[noreturn]] void Damaged(const ZipEntry& entry, const char* reason)
 {
     throw FormatError(QString("Cannot read %1: %2").arg(entry.FullName, reason));
+}
+
+QString MethodName(quint16 method)
+{
+    static const std::map<quint16, QString> names = {
+        {ZIP_CM_SHRINK, "Shrink"}, {ZIP_CM_IMPLODE, "Implode"}, {ZIP_CM_DEFLATE64, "Deflate64"},
+        {ZIP_CM_BZIP2, "BZip2"},   {ZIP_CM_LZMA, "LZMA"},       {ZIP_CM_XZ, "XZ"},
+        {93, "Zstandard"},         {ZIP_CM_PPMD, "PPMd"},       {ZIP_CM_WAVPACK, "WavPack"},
+    };
+    const auto found = names.find(method);
+    return found != names.end() ? found->second : "method " + QString::number(method);
 }
 } // namespace
 
@@ -51,8 +63,14 @@ ZipReader::ZipReader(std::unique_ptr<QIODevice> device) : state(std::make_unique
         if (name.endsWith('/') || name.endsWith('\\'))
             continue;
         const quint32 mode = UnixMode(Handle(), index);
-        entries.push_back(
-            {name, static_cast<qint64>(status.size), index, (mode & KindBits) == LinkKind, (mode & OwnerMayRun) != 0});
+        entries.push_back({.FullName = name,
+                           .Size = static_cast<qint64>(status.size),
+                           .Index = index,
+                           .IsLink = (mode & KindBits) == LinkKind,
+                           .IsExecutable = (mode & OwnerMayRun) != 0,
+                           .Method = (status.valid & ZIP_STAT_COMP_METHOD) ? status.comp_method : quint16(ZIP_CM_STORE),
+                           .IsEncrypted = (status.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
+                                          status.encryption_method != ZIP_EM_NONE});
     }
 }
 
@@ -88,8 +106,18 @@ QByteArray ZipReader::Read(const QString& fullName) const
     return Read(*entry);
 }
 
+void ZipReader::RequireReadable(const ZipEntry& entry)
+{
+    if (entry.IsEncrypted)
+        throw FormatError(entry.FullName + " is encrypted");
+    if (!zip_compression_method_supported(entry.Method, 0))
+        throw FormatError(entry.FullName + " is packed with a method that is not supported (" +
+                          MethodName(entry.Method) + ")");
+}
+
 void ZipReader::Read(const ZipEntry& entry, const std::function<void(QByteArrayView)>& consume) const
 {
+    RequireReadable(entry);
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(Handle(), entry.Index, 0),
                                                                   &zip_fclose);
     if (!file)

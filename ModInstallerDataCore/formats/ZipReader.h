@@ -21,6 +21,9 @@ struct ZipEntry
     quint64 Index = 0;
     bool IsLink = false;
     bool IsExecutable = false;
+    /// As stated in the archive's directory.
+    quint16 Method = 0;
+    bool IsEncrypted = false;
 };
 
 /// Reads a ZIP archive, on one thread at a time. A damaged archive or entry throws `FormatError`.
@@ -38,6 +41,9 @@ public:
 
     /// The entry of exactly this name, or null; two of them throw.
     const ZipEntry* Find(const QString& fullName) const;
+
+    /// Throws, naming the entry, when it is encrypted or packed with a method that libzip cannot unpack.
+    static void RequireReadable(const ZipEntry& entry);
 
     QByteArray Read(const ZipEntry& entry) const;
     /// Throws when there is no such entry.

@@ -35,6 +35,24 @@ NativePath FileBehind(const FilePath& path)
 }
 } // namespace
 
+qint64 DirectFile::writeData(const char* data, qint64 length)
+{
+    for (qint64 done = 0; done < length;)
+    {
+        const ssize_t written = ::write(handle(), data + done, length - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+        {
+            // A write of nothing is no progress either; ENOSPC is what it means for a file.
+            setErrorString(qt_error_string(written < 0 ? errno : ENOSPC));
+            return -1;
+        }
+        done += written;
+    }
+    return length;
+}
+
 FileReplacement::FileReplacement(const FilePath& path) : target(FileBehind(path))
 {
     if (target.FileName().isEmpty())

@@ -6,6 +6,14 @@
 
 namespace Platform
 {
+/// A file whose writes go straight to the system, so that a failure keeps the system's reason: a buffered one that a
+/// full disk stops part of the way says only "Unknown error".
+class DirectFile : public QFile
+{
+protected:
+    qint64 writeData(const char* data, qint64 length) override;
+};
+
 /// Writes a file beside its target and puts it in place on `Commit`, so that a kill or a full disk leaves the old file
 /// or the new one. The old file's permissions are kept. Without `Commit` nothing changes. Failures throw `IoError`.
 class FileReplacement
@@ -33,7 +41,7 @@ public:
 
 private:
     NativePath target;
-    QFile file;
+    DirectFile file;
     QDateTime modificationTime;
     bool committed = false;
 };

@@ -393,7 +393,11 @@ TEST_F(SavegamesInKV5, AnIndexThatInflatesToAGiBIsNotReadAndTheWindowGoesOnDrawi
 
     const PeakMemory memory;
     const FrameGaps frames(*Window);
-    OpenPanel();
+    ClickInMenu("SavesButton");
+    EXPECT_EQ(AwaitDialog(Text::LoadingSavesTitle),
+              Languages::GetString(Text::SavesNotReadWhole, {{"archive", edition.SavesArchiveName()}}));
+    Confirm(Text::LoadingSavesTitle);
+    AwaitPanel();
     Await("a frame of the panel", [&, before = frames.Frames()] { return frames.Frames() > before; });
 
     EXPECT_LT(frames.Longest(), 1000) << "milliseconds without a frame";
@@ -418,7 +422,10 @@ TEST_F(SavegamesInKV5, AStoredFileThatInflatesToTwoGiBIsNotWrittenBackAndTheWind
     const FrameGaps frames(*Window);
     Click(Row("savesList", "huge"));
     Confirm(Text::UseSaveTitle);
-    const auto failed = [this] { return TextOf("dialog_desc") == Languages::GetString(Text::UseSaveFailed); };
+    const auto failed = [this] {
+        return TextOf("dialog_desc") ==
+               Languages::GetString(Text::UseSaveFileTooLarge, {{"file", "1.save"}, {"limit", "64 MiB"}});
+    };
     Await("the outcome", [&] { return failed() || TextOf("lastSave") == "huge"; });
     EXPECT_LT(frames.Longest(), 1000) << "milliseconds without a frame";
     EXPECT_LT(memory.MiBAboveStart(), 256);
@@ -457,6 +464,26 @@ TEST_F(SavegamesInKV5, ASnapshotOfTheLargestSizeIsWrittenBackWhileTheWindowDraws
     EXPECT_EQ(Setting("LastSelectedSaveSlot"), "largest");
 }
 
+TEST_F(SavegamesInKV5, ASnapshotBeyondWhatAWriteBackTakesIsToldWithTheFileFromWhichOnItIs)
+{
+    QByteArray items;
+    for (const char* file : {"1.save", "2.save", "3.save", "4.save", "5.save"})
+        items += QByteArray("<Item Name='") + file + "' Time='638474040000000000' ID='full'/>";
+    Platform::ReplaceFile(archive,
+                          HandMadeZip({StoredEntry("saves.xml", Index("<Save Name='s' Index='1'>" + items + "</Save>")),
+                                       DeflatedZeros("full", SavegameArchive::LargestFile)}));
+    Start({"--saves"});
+    AwaitPanel();
+    const auto before = FolderContents(profile);
+
+    Click(Row("savesList", "s"));
+    Confirm(Text::UseSaveTitle);
+    EXPECT_EQ(AwaitDialog(Text::UseSaveTitle),
+              Languages::GetString(Text::UseSaveSnapshotTooLarge, {{"file", "5.save"}, {"limit", "256 MiB"}}));
+    Confirm(Text::UseSaveTitle);
+    EXPECT_EQ(FolderContents(profile), before);
+}
+
 TEST_F(SavegamesInKV5, AWriteBackThatFailsWhileTheWindowClosesIsToldBeforeItCloses)
 {
     Platform::ReplaceFile(archive, HandMadeZip({StoredEntry("saves.xml", Index(SaveOfOneFile("huge", 1))),
@@ -469,7 +496,8 @@ TEST_F(SavegamesInKV5, AWriteBackThatFailsWhileTheWindowClosesIsToldBeforeItClos
     Confirm(Text::UseSaveTitle);
     Await("the write-back", [this] { return TextOf("dialog_desc") == Languages::GetString(Text::WritingSave); });
     Window->close();
-    EXPECT_EQ(AwaitDialog(Text::UseSaveTitle), Languages::GetString(Text::UseSaveFailed));
+    EXPECT_EQ(AwaitDialog(Text::UseSaveTitle),
+              Languages::GetString(Text::UseSaveFileTooLarge, {{"file", "1.save"}, {"limit", "64 MiB"}}));
     EXPECT_TRUE(Window->isVisible());
     Click("button_ok");
     Await("the window to close", [this] { return !Window->isVisible(); });

@@ -207,7 +207,7 @@ TEST_F(StartupWindow, SyncsWithAnFtpServer)
 
     EnterAccount(server, "wrong");
     Click("dialogBtn2");
-    Dismiss(Text::SyncFailed);
+    Dismiss(Text::SyncFailedNothingStored);
     EnterAccount(server, FtpServer::Password);
     Click("dialogBtn2");
     Dismiss(Text::SyncLoginStored);

@@ -17,7 +17,7 @@ QByteArray ServerAddress(QString host)
     host = host.trimmed();
     const QUrl typed(host.contains("://") ? host : "ftp://" + host);
     if (typed.scheme() != "ftp" || typed.host().isEmpty())
-        throw NetworkError("Can't connect to FTP. The host is no host name.", CURLE_URL_MALFORMAT);
+        throw NetworkError("The host is no host name.", CURLE_URL_MALFORMAT);
     // Without a login that was typed into the address, as addresses appear in the log.
     return typed.toEncoded(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment) + '/';
 }

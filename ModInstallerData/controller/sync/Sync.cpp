@@ -4,15 +4,20 @@
 #include "ModInstallerData/controller/sync/StoredAccount.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 
+#include <optional>
+
 namespace
 {
-/// The text that the work gives, or that of a failure, which is logged after `whatFailed`.
+/// The text that the work gives, or that of a failure, which is logged after `whatFailed`. Only where a login is
+/// stored does the failure tell how to enter another.
 QCoro::Task<QString> ResultOf(QString whatFailed, std::function<QString()> work)
 {
-    QString result = Languages::GetString(Text::SyncFailed);
+    std::optional<QString> result;
     const auto attempt = [&] { Logging::Attempt(whatFailed, [&] { result = work(); }); };
     co_await RunInBackground(attempt);
-    co_return result;
+    if (!result)
+        result = Languages::GetString(StoredAccount::Exists() ? Text::SyncFailed : Text::SyncFailedNothingStored);
+    co_return *result;
 }
 } // namespace
 

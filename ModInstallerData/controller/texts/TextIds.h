@@ -206,6 +206,7 @@ enum class Text : int
     LastSaveCaption = 42304,
     LoadingSavesTitle = 47110,
     LoadingSaves = 44001,
+    SavesNotReadWhole = 44002, // archive
     PickProfileFolderTitle = 22450,
     BadProfileFolderTitle = 42004,
     BadProfileFolder = 77896,
@@ -221,6 +222,8 @@ enum class Text : int
     UseSaveTitle = 55604,
     UseSaveQuestion = 11000,
     UseSaveFailed = 98014,
+    UseSaveFileTooLarge = 98015,     // file, limit
+    UseSaveSnapshotTooLarge = 98016, // file, limit
     WritingSave = 44017,
     SaveDetailsHeader = 10221,
     SaveDetailsIntro = 44856,
@@ -320,4 +323,5 @@ enum class Text : int
     SyncUploadingTitle = 48522,
     SyncDone = 68260,
     SyncFailed = 25103,
+    SyncFailedNothingStored = 25104,
 };

@@ -106,10 +106,12 @@ void CheckWriteBackSize(const OpenedSavesArchive& archive, const SavesEntry& sna
         return;
     const QString& file = snapshot.Files[breach->File];
     if (breach->Limit == SavegameArchive::LargestFile)
-        throw FormatError(file + ", stored as " + snapshot.IDs[breach->File] + " in " + path + ", is larger than " +
-                          InMiB(breach->Limit));
-    throw FormatError("The files of the snapshot " + snapshot.Name + " in " + path + " are larger than " +
-                      InMiB(breach->Limit) + ", from " + file + " on");
+        throw SnapshotTooLarge(file + ", stored as " + snapshot.IDs[breach->File] + " in " + path +
+                                   ", is larger than " + InMiB(breach->Limit),
+                               file, breach->Limit);
+    throw SnapshotTooLarge("The files of the snapshot " + snapshot.Name + " in " + path + " are larger than " +
+                               InMiB(breach->Limit) + ", from " + file + " on",
+                           file, breach->Limit);
 }
 
 /// The clock is coarser than a tick, and it is put back in autumn.
@@ -141,10 +143,12 @@ bool SavegameArchive::Create() const
 SavesEntries SavegameArchive::Load() const
 {
     SavesEntries snapshots;
-    Logging::Attempt("Can't read saves!", [&] {
+    const bool read = Logging::Attempt("Can't read saves!", [&] {
         OpenedSavesArchive::CreateWhenMissing(path);
         Read(snapshots);
     });
+    if (!read)
+        snapshots.MarkCut();
     return snapshots;
 }
 

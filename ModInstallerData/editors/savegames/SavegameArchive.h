@@ -2,6 +2,20 @@
 
 #include "ModInstallerData/editors/savegames/SavesEntry.h"
 #include "ModInstallerDataCore/formats/GameType.h"
+#include "ModInstallerDataCore/platform/Error.h"
+
+/// A snapshot that is not written back by its size: the file that is too large, or from which on its files are.
+class SnapshotTooLarge : public FormatError
+{
+public:
+    SnapshotTooLarge(const QString& message, QString file, qint64 limit)
+        : FormatError(message), File(std::move(file)), Limit(limit)
+    {
+    }
+
+    QString File;
+    qint64 Limit;
+};
 
 /// The snapshots of one edition's savegames, kept in the program folder. Every operation reads the archive anew, so any
 /// number of threads and processes may use it. One that throws has changed neither archive nor savegames.
@@ -14,7 +28,7 @@ public:
     bool Create() const;
 
     /// The snapshots, newest first. Creates a missing archive and converts one of the older layout.
-    /// Never throws: a failure is logged, and the snapshots read before it are the result.
+    /// Never throws: a failure is logged, and the snapshots read before it are the result, marked as not whole.
     SavesEntries Load() const;
 
     /// Stores the savegame files that the profile folder holds. An empty name becomes "Quick Savegame" and a number.
@@ -29,8 +43,8 @@ public:
     /// What the files of one snapshot may have together, as an index may name one stored file many times.
     static constexpr qint64 LargestSnapshot = 256 << 20;
 
-    /// Replaces the profile folder's files by those of the snapshot, with their times. Throws before it writes
-    /// anything for a snapshot beyond the limits above.
+    /// Replaces the profile folder's files by those of the snapshot, with their times. Throws `SnapshotTooLarge`
+    /// before it writes anything for a snapshot beyond the limits above.
     void WriteBack(const SavesEntry& snapshot, const QString& profileFolder) const;
 
 private:

@@ -96,6 +96,12 @@ QCoro::Task<bool> MainClass::SavesLoadArchive(QQuickItem* savesList, std::functi
 
     co_await HideDialog();
     Logging::Write("Saves loaded.");
+    // A change that failed has a message of its own.
+    if (!SavesTable.IsWhole() && changed)
+    {
+        const LangRepl name = {{"archive", Core->GameEdition.SavesArchiveName()}};
+        co_await Tell(Text::LoadingSavesTitle, Text::SavesNotReadWhole, name);
+    }
     co_return changed;
 }
 
@@ -215,9 +221,19 @@ QCoro::Task<> MainClass::SavesUse(qint64 index, QQuickItem* lastSave)
     // In the background, as an archive may hold large files; the dialog keeps every other click away meanwhile.
     savesWritingBack = true;
     co_await ShowLoading(Text::UseSaveTitle, Text::WritingSave);
-    const auto writeBack = [game = Core->Game, folder = ProfileLocation, &snapshot] {
-        return Logging::Attempt("Can't write saves!",
-                                [&] { SavegameArchive(game).WriteBack(snapshot.value(), folder); });
+    std::optional<SnapshotTooLarge> tooLarge;
+    const auto writeBack = [game = Core->Game, folder = ProfileLocation, &snapshot, &tooLarge] {
+        return Logging::Attempt("Can't write saves!", [&] {
+            try
+            {
+                SavegameArchive(game).WriteBack(snapshot.value(), folder);
+            }
+            catch (const SnapshotTooLarge& refusal)
+            {
+                tooLarge = refusal;
+                throw;
+            }
+        });
     };
     const bool written = co_await RunInBackground(writeBack);
     if (written)
@@ -227,7 +243,16 @@ QCoro::Task<> MainClass::SavesUse(qint64 index, QQuickItem* lastSave)
     if (!written)
     {
         // A window that is closing waits for this too: the savegames are not what the user asked for.
-        co_await Tell(Text::UseSaveTitle, Text::UseSaveFailed);
+        if (tooLarge)
+        {
+            const LangRepl limit = {{"file", tooLarge->File},
+                                    {"limit", QString::number(tooLarge->Limit >> 20) + " MiB"}};
+            const bool oneFile = tooLarge->Limit == SavegameArchive::LargestFile;
+            co_await Tell(Text::UseSaveTitle, oneFile ? Text::UseSaveFileTooLarge : Text::UseSaveSnapshotTooLarge,
+                          limit);
+        }
+        else
+            co_await Tell(Text::UseSaveTitle, Text::UseSaveFailed);
         savesWritingBack = false;
         co_return;
     }

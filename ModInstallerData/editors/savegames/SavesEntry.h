@@ -32,6 +32,11 @@ public:
     auto begin() const { return snapshots.begin(); }
     auto end() const { return snapshots.end(); }
 
+    /// False for those of an archive that could not be read to its end: they are the ones before the damage.
+    bool IsWhole() const { return whole; }
+    void MarkCut() { whole = false; }
+
 private:
     std::vector<SavesEntry> snapshots;
+    bool whole = true;
 };

@@ -1,6 +1,7 @@
 #include "ModInstallerDataCore/packages/containers/Containers.h"
 #include "ModInstallerDataCore/packages/containers/PackageFileStream.h"
 #include "ModInstallerDataCore/packages/containers/RarHeaders.h"
+#include "ModInstallerDataCore/packages/containers/SevenZipDirectory.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/SharedLibrary.h"
 #include "ModInstallerDataCore/platform/Utf8Locale.h"
@@ -169,8 +170,10 @@ private:
 
 std::unique_ptr<PackageArchive> Containers::OpenSevenZip(const PackageLoadData& loadData)
 {
+    std::unique_ptr<QIODevice> file = PackageFileStream::Open(loadData);
+    SevenZipDirectory::RequireDecodableMethods(*file);
     return std::make_unique<SequentialContainer>(
-        PackageFileStream::Open(loadData), [](archive* handle) { Archive::archive_read_support_format_7zip(handle); });
+        std::move(file), [](archive* handle) { Archive::archive_read_support_format_7zip(handle); });
 }
 
 std::unique_ptr<PackageArchive> Containers::OpenRar(const PackageLoadData& loadData)

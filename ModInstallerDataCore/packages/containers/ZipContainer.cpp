@@ -12,8 +12,13 @@ public:
         qsizetype position = 0;
         for (const ZipEntry& entry : reader.Entries())
         {
+            // The directory states how each file is packed: one that cannot be unpacked makes the package unusable
+            // now, rather than its install failing.
             if (!entry.IsLink)
+            {
+                ZipReader::RequireReadable(entry);
                 AddEntry(entry.FullName, entry.Size, position);
+            }
             ++position;
         }
     }

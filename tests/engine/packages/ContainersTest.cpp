@@ -4,12 +4,14 @@
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/System.h"
 #include "tests/engine/packages/RarBuilder.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestFolder.h"
 #include "tools/samples/PackageBuilder.h"
 #include "tools/samples/SampleFiles.h"
 
 #include <QProcess>
+#include <QtEndian>
 
 #include <clocale>
 
@@ -166,17 +168,94 @@ TEST_F(Containers, EncryptionIsRefusedWithoutTheInstallationsPassword)
                     testing::AllOf(testing::HasSubstr("encrypted"), testing::Not(testing::HasSubstr("amaged"))))
             << hidden.join(' ').toStdString();
     }
+    // So is a ZIP archive, of which libzip would only say that no password was given.
+    EXPECT_THAT(Refusal(Loose("a.k3", PackedBy("zip", {"-q", "-r", "-P", "secret"}))),
+                testing::AllOf(testing::HasSubstr("is encrypted"), testing::Not(testing::HasSubstr("password"))));
 }
 
-// Two methods that the libraries lack: the error says so, instead of calling the archive damaged.
-TEST_F(Containers, AMethodThatTheLibrariesLackIsRefusedAsSuch)
+// The archive's directory states how every file is packed, so a package with a file that the libraries cannot unpack
+// is refused when it is opened, even when its info document can be read: "info.xml" is packed plainly, the rest with
+// the method. The error names the method rather than calling the archive damaged.
+TEST_F(Containers, AMethodThatTheLibrariesLackIsFoundWhenThePackageIsOpened)
 {
-    const QStringList packers[] = {{"a.k3", "a", "-tzip", "-mm=Deflate64"}, {"a.k5", "a", "-t7z", "-mf=ARM64"}};
-    for (const QStringList& packer : packers)
+    struct Case
     {
-        const PackageLoadData package = Loose(packer.first(), PackedBy("7zz", packer.mid(1)));
-        EXPECT_THAT(Refusal(package), testing::HasSubstr("not supported")) << packer.first().toStdString();
+        QString Name;
+        QStringList Options;
+        /// Null for a method that they have.
+        const char* Method = nullptr;
+    };
+    const Case cases[] = {
+        {"a.k3", {"-tzip", "-mm=Deflate64"}, "(Deflate64)"},
+        {"a.k3", {"-tzip", "-mm=PPMd"}, "(PPMd)"},
+        {"a.k3", {"-tzip", "-mm=BZip2"}},
+        {"a.k5", {"-t7z", "-mf=ARM64"}, "(ARM64)"},
+        {"a.k5", {"-t7z", "-mf=RISCV"}, "(RISCV)"},
+        {"a.k5", {"-t7z", "-m0=Deflate64"}, "(Deflate64)"},
+        {"a.k5", {"-t7z", "-m0=Swap4", "-m1=LZMA2"}, "(Swap4)"},
+        {"a.k5", {"-t7z", "-m0=Deflate", "-mf=ARM"}, "(ARM with Deflate)"},
+        {"a.k5", {"-t7z", "-m0=Deflate", "-mf=BCJ"}},
+        {"a.k5", {"-t7z", "-mf=ARM"}},
+        {"a.k5", {"-t7z", "-mf=BCJ2"}},
+        {"a.k5", {"-t7z", "-mf=Delta:4"}},
+        {"a.k5", {"-t7z", "-m0=LZMA", "-mf=SPARC"}},
+        {"a.k5", {"-t7z", "-m0=PPMd"}},
+        {"a.k5", {"-t7z", "-m0=BZip2"}},
+        {"a.k5", {"-t7z", "-m0=Copy", "-mhc=off"}},
+    };
+    for (const Case& each : cases)
+    {
+        const QString options = each.Name + " " + each.Options.join(' ');
+        SCOPED_TRACE(options.toStdString());
+        const TestFolder folder;
+        // What a packer keeps as it stands tells nothing of the method.
+        Files files = Content;
+        files["Sub/words.txt"] = QByteArray("packed ").repeated(10'000);
+        for (const auto& [name, bytes] : files.asKeyValueRange())
+            folder.Write("in/" + name, bytes);
+        const auto pack = [&](const QStringList& options, const QStringList& files) {
+            QProcess process;
+            process.setWorkingDirectory(folder.Path("in"));
+            process.start("7zz", QStringList{"a"} + options + QStringList{"../packed.out"} + files);
+            ASSERT_TRUE(process.waitForFinished(-1) && process.exitCode() == 0) << process.readAll().toStdString();
+        };
+        pack({each.Options.first()}, {"info.xml"});
+        pack(each.Options, {"Sub", "z.txt"});
+        const PackageLoadData package = Loose(each.Name, folder.Read("packed.out"));
+
+        if (!each.Method)
+        {
+            EXPECT_EQ(ReadEverything(package), files);
+            continue;
+        }
+        try
+        {
+            PackageArchive::LoadArchive(package);
+            ADD_FAILURE() << "opened";
+        }
+        catch (const FormatError& error)
+        {
+            EXPECT_THAT(error.what(),
+                        testing::AllOf(testing::HasSubstr("not supported"), testing::HasSubstr(each.Method),
+                                       testing::Not(testing::HasSubstr("amaged"))));
+        }
     }
+}
+
+// A 7z directory may state millions of blocks of three bytes each: they are checked as they are read, not held.
+TEST_F(Containers, A7zDirectoryOfMillionsOfBlocksIsCheckedInLittleMemory)
+{
+    // Each block with one coder, Copy; the directory ends after them, before their sizes.
+    const QByteArray directory =
+        QByteArray::fromHex("0104070BE0404B4C00") + QByteArray::fromHex("010100").repeated(5'000'000);
+    // The checksum of the rest, where the directory is, its length, and its checksum; no checksum is looked at.
+    QByteArray lengths(24, '\0');
+    qToLittleEndian<quint64>(directory.size(), lengths.data() + 12);
+    const PackageLoadData package = Loose("a.k5", QByteArray::fromHex("377ABCAF271C0004") + lengths + directory);
+
+    const PeakMemory memory;
+    EXPECT_THROW(PackageArchive::LoadArchive(package), FormatError);
+    EXPECT_LT(memory.MiBAboveStart(), 64);
 }
 
 TEST_F(Containers, ReadingAnEntryWithAHostileNameWritesNothing)

@@ -1,5 +1,7 @@
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 
+#include "ModInstallerDataCore/formats/ZipWriter.h"
+
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/System.h"
 #include "tests/support/FileSizeLimit.h"
@@ -38,11 +40,26 @@ TEST(SafeReplace, AWriteThatFailsMidwayLeavesTheOldFile)
     const TestFolder folder;
     const QString path = folder.Write("settings.xml", "old");
 
-    {
+    // The system's reason, whether the write fails at once or part of the way, and whether it is a writer of its own
+    // or one that seeks, as the writer of a ZIP archive.
+    const auto reason = [&](const std::function<void()>& write) {
         const FileSizeLimit fullDisk(1000);
-        // The smaller one fits the write buffer, and so fails only when that is flushed.
-        for (const qsizetype size : {2'000, 2'000'000})
-            EXPECT_THROW(ReplaceFile(path, QByteArray(size, 'x')), IoError);
+        try
+        {
+            write();
+            return QString("written");
+        }
+        catch (const IoError& error)
+        {
+            return QString(error.what());
+        }
+    };
+    for (const qsizetype size : {2'000, 2'000'000})
+    {
+        EXPECT_THAT(reason([&] { ReplaceFile(path, QByteArray(size, 'x')); }), HasText(qt_error_string(EFBIG))) << size;
+        ZipWriter zip;
+        zip.Add("a", QByteArray(size, 'x'), ZipWriter::Method::Store);
+        EXPECT_THAT(reason([&] { zip.Save(path); }), HasText(qt_error_string(EFBIG))) << size;
     }
 
     EXPECT_EQ(folder.Read("settings.xml"), "old");

@@ -44,6 +44,7 @@ protected:
         Languages::LoadDefaultLanguage();
         done = Languages::GetString(Text::SyncDone);
         failed = Languages::GetString(Text::SyncFailed);
+        notStored = Languages::GetString(Text::SyncFailedNothingStored);
 
         home.Write(Saves, "snapshots");
         home.Write("SettingsKV5.xml", "settings");
@@ -86,6 +87,8 @@ protected:
     const QString remote = server.Files.Path(RemoteFolder);
     QString done;
     QString failed;
+    /// Without the advice to delete a stored login.
+    QString notStored;
 };
 
 /// The same against each server.
@@ -126,7 +129,7 @@ TEST(SyncCipher, ReadsAValueThatWasWorkedOutWithOpenssl)
 
 TEST_P(SyncWithEither, OnlyALoginThatWorksIsStoredAndNobodyCanReadIt)
 {
-    EXPECT_EQ(LogIn(home, "not the secret"), failed);
+    EXPECT_EQ(LogIn(home, "not the secret"), notStored);
     EXPECT_THAT(home.Log(), HasText("Can't store the FTP login!" + Logging::DevNote));
     EXPECT_THAT(home.Log(), HasText("Can't authenticate to FTP."));
     EXPECT_FALSE(MainClass::SyncExists());
@@ -140,14 +143,19 @@ TEST_P(SyncWithEither, OnlyALoginThatWorksIsStoredAndNobodyCanReadIt)
 TEST_F(Sync, AServerWithoutTlsOrTrustGetsNoLogin)
 {
     server.Configure({.Tls = false});
-    EXPECT_EQ(LogIn(home), failed);
+    EXPECT_EQ(LogIn(home), notStored);
 
     server.Configure({});
     const Certificate other;
     other.TrustOnlyThis();
-    EXPECT_EQ(LogIn(home), failed);
+    EXPECT_EQ(LogIn(home), notStored);
+    EXPECT_EQ(QCoro::waitFor(MainClass::SyncSave("ftp://", FtpServer::User, FtpServer::Password)), notStored);
 
-    EXPECT_EQ(home.Log().count("Can't connect to FTP."), 2);
+    // Once for each, whatever failed.
+    EXPECT_EQ(home.Log().count("Can't connect to FTP."), 3);
+    EXPECT_THAT(home.Log(), HasText("Can't connect to FTP. The host is no host name."));
+    EXPECT_THAT(notStored, testing::Not(HasText("Backup.xml")));
+    EXPECT_THAT(failed, HasText("Backup.xml"));
     EXPECT_THAT(server.Commands(), HasText("AUTH TLS"));
     EXPECT_THAT(server.Commands(), testing::Not(testing::AnyOf(HasText("USER"), HasText("PASS"))));
 }

@@ -148,9 +148,12 @@ TEST_F(Snapshots, ADamagedIndexIsListedUpToTheDamageAndNeverRewritten)
         WriteSavesArchive(path, Save("hidden", "1") + damaged + older + Save("newest", "2"), {{"a", "bytes"}});
         const QByteArray before = Platform::ReadFile(path);
         EXPECT_THAT(Names(), ElementsAre("newest", "older"));
+        EXPECT_FALSE(SavegameArchive(GameType::KV5).Load().IsWhole());
         EXPECT_EQ(Platform::ReadFile(path), before);
     }
-    EXPECT_EQ(program.Log().count("Can't read saves!"), 4);
+    EXPECT_EQ(program.Log().count("Can't read saves!"), 8);
+    WriteSavesArchive(path, Save("newest", "2"), {});
+    EXPECT_TRUE(SavegameArchive(GameType::KV5).Load().IsWhole());
 }
 
 TEST_F(Snapshots, AFileThatIsNoArchiveIsLeftAsItIs)

@@ -1,0 +1,480 @@
+#include "ModInstallerDataCore/packages/containers/SevenZipDirectory.h"
+
+#include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/SharedLibrary.h"
+
+#include <QIODevice>
+#include <QScopeGuard>
+#include <QtEndian>
+
+#include <lzma.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Lzma
+{
+/// The library that libarchive unpacks LZMA with, loaded when the first 7z package is opened.
+inline constexpr Platform::SharedLibrary Library{"lzma", 5};
+
+KORVATH_ON_DEMAND(Library, lzma_code);
+KORVATH_ON_DEMAND(Library, lzma_end);
+KORVATH_ON_DEMAND(Library, lzma_properties_decode);
+KORVATH_ON_DEMAND(Library, lzma_raw_decoder);
+} // namespace Lzma
+
+namespace
+{
+constexpr qint64 SignatureHeaderSize = 32;
+constexpr char Signature[] = {'7', 'z', '\xBC', '\xAF', '\x27', '\x1C'};
+/// 7-Zip packs a directory once; a directory that unpacks to another packed one is followed this often.
+constexpr int DeepestPacking = 4;
+/// libarchive takes no more coders in a block.
+constexpr qsizetype MostCoders = 4;
+constexpr qsizetype MostStreamsOfACoder = 32;
+
+enum Property : quint8
+{
+    End = 0x00,
+    Header = 0x01,
+    ArchiveProperties = 0x02,
+    AdditionalStreams = 0x03,
+    MainStreams = 0x04,
+    PackInfo = 0x06,
+    UnpackInfo = 0x07,
+    SubStreamsInfo = 0x08,
+    Size = 0x09,
+    Crc = 0x0A,
+    Folder = 0x0B,
+    CodersUnpackSize = 0x0C,
+    EncodedHeader = 0x17,
+};
+
+enum class Role
+{
+    /// Unpacks a packed stream.
+    Compressor,
+    /// Follows any compressor.
+    Filter,
+    /// Follows only LZMA and LZMA2, whose library libarchive hands it to.
+    LzmaFilter,
+    Unsupported,
+};
+
+constexpr quint64 Copy = 0x00, Lzma1 = 0x030101, Lzma2 = 0x21;
+
+struct Method
+{
+    quint64 Id;
+    const char* Name;
+    Role Kind;
+};
+
+// What libarchive 3.6 decodes, and the names of others that 7-Zip writes.
+constexpr Method Methods[] = {
+    {Copy, "Copy", Role::Compressor},           {Lzma1, "LZMA", Role::Compressor},
+    {Lzma2, "LZMA2", Role::Compressor},         {0x030401, "PPMd", Role::Compressor},
+    {0x040108, "Deflate", Role::Compressor},    {0x040202, "BZip2", Role::Compressor},
+    {0x03030103, "BCJ", Role::Filter},          {0x0303011B, "BCJ2", Role::Filter},
+    {0x03, "Delta", Role::LzmaFilter},          {0x03030205, "PPC", Role::LzmaFilter},
+    {0x03030401, "IA64", Role::LzmaFilter},     {0x03030501, "ARM", Role::LzmaFilter},
+    {0x03030701, "ARMT", Role::LzmaFilter},     {0x03030805, "SPARC", Role::LzmaFilter},
+    {0x040109, "Deflate64", Role::Unsupported}, {0x0A, "ARM64", Role::Unsupported},
+    {0x0B, "RISCV", Role::Unsupported},         {0x020302, "Swap2", Role::Unsupported},
+    {0x020304, "Swap4", Role::Unsupported},
+};
+
+/// The coders of 7z's encryption begin with these bytes.
+constexpr quint64 CryptoFamily = 0x06F1;
+
+struct Coder
+{
+    quint64 Id = 0;
+    QByteArray Properties;
+};
+
+struct Block
+{
+    std::vector<Coder> Coders;
+    qsizetype OutStreams = 0;
+};
+
+/// What is looked at of a list of streams. A directory may list millions of blocks, so each is checked as it is read,
+/// and only the first is kept: that of a packed directory.
+struct Streams
+{
+    quint64 PackPosition = 0;
+    std::optional<quint64> FirstPackSize;
+    std::optional<Block> FirstBlock;
+    std::optional<quint64> FirstUnpackSize;
+};
+
+[[noreturn]] void Damaged(const char* reason)
+{
+    throw FormatError(QString("Damaged archive: ") + reason);
+}
+
+[[noreturn]] void Unsupported(const QString& method)
+{
+    throw FormatError("The archive is packed with a method that is not supported (" + method + ")");
+}
+
+const Method* Find(quint64 id)
+{
+    const auto found = std::ranges::find(Methods, id, &Method::Id);
+    return found == std::end(Methods) ? nullptr : &*found;
+}
+
+QString NameOf(quint64 id)
+{
+    const Method* method = Find(id);
+    return method ? QString(method->Name) : "method " + QString::number(id, 16).toUpper();
+}
+
+bool IsCrypto(quint64 id)
+{
+    // An ID names its family in its two highest bytes.
+    const int bytes = id == 0 ? 1 : (std::bit_width(id) + 7) / 8;
+    return bytes >= 2 && (id >> (8 * (bytes - 2))) == CryptoFamily;
+}
+
+void RequireDecodable(const Block& block)
+{
+    const Coder* lzmaFilter = nullptr;
+    const Coder* otherCompressor = nullptr;
+    for (const Coder& coder : block.Coders)
+    {
+        if (IsCrypto(coder.Id))
+            throw FormatError("The archive is encrypted");
+        const Method* method = Find(coder.Id);
+        if (!method || method->Kind == Role::Unsupported)
+            Unsupported(NameOf(coder.Id));
+        if (method->Kind == Role::LzmaFilter)
+            lzmaFilter = &coder;
+        if (method->Kind == Role::Compressor && coder.Id != Lzma1 && coder.Id != Lzma2)
+            otherCompressor = &coder;
+    }
+    if (lzmaFilter && otherCompressor)
+        Unsupported(NameOf(lzmaFilter->Id) + " with " + NameOf(otherCompressor->Id));
+}
+
+/// The directory's bytes, each read checked against its end.
+class Reader
+{
+public:
+    explicit Reader(QByteArrayView bytes) : bytes(bytes) {}
+
+    quint8 Byte()
+    {
+        if (position >= bytes.size())
+            Damaged("its directory ends early");
+        return static_cast<quint8>(bytes[position++]);
+    }
+
+    /// 7z's numbers: the high bits of the first byte that are set tell how many bytes follow.
+    quint64 Number()
+    {
+        const quint8 first = Byte();
+        quint64 value = 0;
+        for (int extra = 0; extra < 8; ++extra)
+        {
+            const quint8 mask = 0x80 >> extra;
+            if ((first & mask) == 0)
+                return value | (quint64(first & (mask - 1)) << (8 * extra));
+            value |= quint64(Byte()) << (8 * extra);
+        }
+        return value;
+    }
+
+    /// A number of things that take at least one byte each, so that no more are stated than the directory holds.
+    qsizetype Count()
+    {
+        const quint64 count = Number();
+        if (count > quint64(bytes.size() - position))
+            Damaged("its directory states more than it holds");
+        return static_cast<qsizetype>(count);
+    }
+
+    QByteArrayView Bytes(quint64 length)
+    {
+        if (length > quint64(bytes.size() - position))
+            Damaged("its directory ends early");
+        const QByteArrayView taken = bytes.sliced(position, static_cast<qsizetype>(length));
+        position += static_cast<qsizetype>(length);
+        return taken;
+    }
+
+    void Expect(Property property)
+    {
+        if (Byte() != property)
+            Damaged("its directory is not in order");
+    }
+
+    /// A property that is not looked at: its length, then its bytes.
+    void SkipProperty() { Bytes(Number()); }
+
+    /// A checksum for each of `count` things, or for those whose bits are set.
+    void SkipDigests(qsizetype count)
+    {
+        qsizetype defined = count;
+        if (Byte() == 0)
+        {
+            const QByteArrayView bits = Bytes((count + 7) / 8);
+            defined = 0;
+            for (qsizetype i = 0; i < count; ++i)
+                defined += (static_cast<quint8>(bits[i / 8]) >> (7 - i % 8)) & 1;
+        }
+        Bytes(4 * quint64(defined));
+    }
+
+private:
+    QByteArrayView bytes;
+    qsizetype position = 0;
+};
+
+Block ReadBlock(Reader& reader)
+{
+    Block block;
+    const qsizetype coders = reader.Count();
+    if (coders == 0 || coders > MostCoders)
+        Damaged("a block of it has no coder or too many");
+    qsizetype inStreams = 0;
+    for (qsizetype i = 0; i < coders; ++i)
+    {
+        constexpr quint8 IdLengthBits = 0x0F, IsComplex = 0x10, HasProperties = 0x20, HasAlternatives = 0x80;
+        const quint8 flags = reader.Byte();
+        if (flags & HasAlternatives || (flags & IdLengthBits) > sizeof(quint64))
+            Damaged("a coder of it is not readable");
+        Coder& coder = block.Coders.emplace_back();
+        for (const char byte : reader.Bytes(flags & IdLengthBits))
+            coder.Id = coder.Id << 8 | static_cast<quint8>(byte);
+        qsizetype in = 1, out = 1;
+        if (flags & IsComplex)
+        {
+            in = reader.Count();
+            out = reader.Count();
+            if (in > MostStreamsOfACoder || out > MostStreamsOfACoder)
+                Damaged("a coder of it has too many streams");
+        }
+        if (flags & HasProperties)
+            coder.Properties = reader.Bytes(reader.Number()).toByteArray();
+        inStreams += in;
+        block.OutStreams += out;
+    }
+    const qsizetype bindings = block.OutStreams - 1;
+    if (bindings < 0 || inStreams < bindings)
+        Damaged("a block of it binds streams that it lacks");
+    for (qsizetype i = 0; i < 2 * bindings; ++i)
+        reader.Number();
+    if (const qsizetype packed = inStreams - bindings; packed > 1)
+    {
+        for (qsizetype i = 0; i < packed; ++i)
+            reader.Number();
+    }
+    return block;
+}
+
+void ReadPackInfo(Reader& reader, Streams& streams)
+{
+    streams.PackPosition = reader.Number();
+    const qsizetype count = reader.Count();
+    for (quint8 property; (property = reader.Byte()) != End;)
+    {
+        if (property == Size)
+        {
+            for (qsizetype i = 0; i < count; ++i)
+            {
+                const quint64 size = reader.Number();
+                if (i == 0)
+                    streams.FirstPackSize = size;
+            }
+        }
+        else if (property == Crc)
+            reader.SkipDigests(count);
+        else
+            reader.SkipProperty();
+    }
+}
+
+void ReadUnpackInfo(Reader& reader, Streams& streams)
+{
+    reader.Expect(Folder);
+    const qsizetype count = reader.Count();
+    // libarchive reads no block list that lies in a stream of its own.
+    if (reader.Byte() != 0)
+        Damaged("its list of blocks lies elsewhere");
+    qsizetype outStreams = 0;
+    for (qsizetype i = 0; i < count; ++i)
+    {
+        Block block = ReadBlock(reader);
+        RequireDecodable(block);
+        outStreams += block.OutStreams;
+        if (i == 0)
+            streams.FirstBlock = std::move(block);
+    }
+    reader.Expect(CodersUnpackSize);
+    for (qsizetype i = 0; i < outStreams; ++i)
+    {
+        const quint64 size = reader.Number();
+        if (i == 0)
+            streams.FirstUnpackSize = size;
+    }
+    for (quint8 property; (property = reader.Byte()) != End;)
+    {
+        if (property == Crc)
+            reader.SkipDigests(count);
+        else
+            reader.SkipProperty();
+    }
+}
+
+/// Up to the list of blocks, which is all that is looked at: the sizes of the files come after it.
+Streams ReadStreams(Reader& reader)
+{
+    Streams streams;
+    for (;;)
+    {
+        switch (reader.Byte())
+        {
+        case PackInfo:
+            ReadPackInfo(reader, streams);
+            break;
+        case UnpackInfo:
+            ReadUnpackInfo(reader, streams);
+            return streams;
+        case SubStreamsInfo:
+        case End:
+            return streams;
+        default:
+            Damaged("its directory is not in order");
+        }
+    }
+}
+
+void CheckHeader(Reader& reader)
+{
+    quint8 property = reader.Byte();
+    if (property == ArchiveProperties)
+    {
+        while (reader.Byte() != End)
+            reader.SkipProperty();
+        property = reader.Byte();
+    }
+    // Neither 7-Zip nor libarchive has streams besides the main ones.
+    if (property == AdditionalStreams)
+        Damaged("it has streams that are not supported");
+    if (property != MainStreams)
+        return;
+    // Reading the blocks checks them.
+    ReadStreams(reader);
+}
+
+QByteArray UnpackLzma(const Coder& coder, QByteArrayView packed, qint64 unpackedSize)
+{
+    lzma_filter filters[] = {{coder.Id == Lzma1 ? LZMA_FILTER_LZMA1 : LZMA_FILTER_LZMA2, nullptr},
+                             {LZMA_VLI_UNKNOWN, nullptr}};
+    const auto* properties = reinterpret_cast<const uint8_t*>(coder.Properties.constData());
+    if (Lzma::lzma_properties_decode(filters, nullptr, properties, coder.Properties.size()) != LZMA_OK)
+        Damaged("its directory's coder is not readable");
+    // The library allocates with malloc when it is given no allocator.
+    const std::unique_ptr<void, decltype(&std::free)> options(filters[0].options, &std::free);
+    // Nothing refers further back than what was unpacked, so this is all the dictionary needed, whatever is stated.
+    auto& lzma = *static_cast<lzma_options_lzma*>(filters[0].options);
+    lzma.dict_size = std::min<quint64>(lzma.dict_size, std::max<quint64>(LZMA_DICT_SIZE_MIN, unpackedSize));
+
+    lzma_stream stream = LZMA_STREAM_INIT;
+    if (Lzma::lzma_raw_decoder(&stream, filters) != LZMA_OK)
+        Damaged("its directory's coder is not readable");
+    const auto end = qScopeGuard([&] { Lzma::lzma_end(&stream); });
+
+    QByteArray unpacked(unpackedSize, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<const uint8_t*>(packed.data());
+    stream.avail_in = packed.size();
+    stream.next_out = reinterpret_cast<uint8_t*>(unpacked.data());
+    stream.avail_out = unpacked.size();
+    while (stream.avail_out > 0)
+    {
+        const size_t before = stream.avail_in + stream.avail_out;
+        const lzma_ret result = Lzma::lzma_code(&stream, LZMA_RUN);
+        if ((result != LZMA_OK && result != LZMA_STREAM_END) || stream.avail_in + stream.avail_out == before)
+            break;
+    }
+    if (stream.avail_out != 0)
+        Damaged("its directory cannot be unpacked");
+    return unpacked;
+}
+
+void RequireSmallDirectory(quint64 length)
+{
+    if (length > quint64(SevenZipDirectory::LargestDirectory))
+        throw FormatError("The archive's directory is larger than " +
+                          QString::number(SevenZipDirectory::LargestDirectory >> 20) + " MiB");
+}
+
+/// The `length` bytes at `offset` from the end of the signature header, which must lie inside the file.
+QByteArray ReadAt(QIODevice& file, quint64 offset, quint64 length)
+{
+    RequireSmallDirectory(length);
+    const quint64 room = quint64(std::max<qint64>(file.size() - SignatureHeaderSize, 0));
+    if (offset > room || length > room - offset || !file.seek(SignatureHeaderSize + qint64(offset)))
+        Damaged("its directory lies beyond its end");
+    QByteArray bytes = file.read(qint64(length));
+    if (bytes.size() != qint64(length))
+        Damaged("its directory cannot be read");
+    return bytes;
+}
+
+/// The directory that a packed directory describes.
+QByteArray Unpack(QIODevice& file, const Streams& streams)
+{
+    if (!streams.FirstBlock || !streams.FirstPackSize || !streams.FirstUnpackSize)
+        Damaged("its directory is not in order");
+    // Of a block with one coder, the one packed stream and the one out stream.
+    const Block& block = *streams.FirstBlock;
+    const Coder& coder = block.Coders.front();
+    if (block.Coders.size() != 1 || (coder.Id != Copy && coder.Id != Lzma1 && coder.Id != Lzma2))
+        Unsupported("its directory in " + NameOf(coder.Id));
+
+    const quint64 packedSize = *streams.FirstPackSize;
+    const quint64 unpackedSize = *streams.FirstUnpackSize;
+    RequireSmallDirectory(unpackedSize);
+    const QByteArray packed = ReadAt(file, streams.PackPosition, packedSize);
+
+    if (coder.Id == Copy)
+    {
+        if (packedSize != unpackedSize)
+            Damaged("its directory is not in order");
+        return packed;
+    }
+    return UnpackLzma(coder, packed, qint64(unpackedSize));
+}
+} // namespace
+
+void SevenZipDirectory::RequireDecodableMethods(QIODevice& file)
+{
+    if (!file.seek(0))
+        Damaged("it cannot be read");
+    const QByteArray start = file.read(SignatureHeaderSize);
+    if (start.size() != SignatureHeaderSize || !start.startsWith(QByteArrayView(Signature, sizeof Signature)))
+        Damaged("it is no 7z archive");
+    const auto offset = qFromLittleEndian<quint64>(start.constData() + 12);
+    const auto length = qFromLittleEndian<quint64>(start.constData() + 20);
+    if (length == 0)
+        return;
+    QByteArray directory = ReadAt(file, offset, length);
+
+    for (int packing = 0;; ++packing)
+    {
+        Reader reader(directory);
+        const quint8 kind = reader.Byte();
+        if (kind == Header)
+            return CheckHeader(reader);
+        if (kind != EncodedHeader || packing == DeepestPacking)
+            Damaged("its directory is not readable");
+        directory = Unpack(file, ReadStreams(reader));
+    }
+}

@@ -27,7 +27,7 @@ void ModInstallerWindowBase::keyPressEvent(QKeyEvent* event)
     event->ignore();
     LayoutWindow::keyPressEvent(event);
     // A held key would answer the dialog that it has just opened, or close one view after the other.
-    if (!event->isAccepted() && !event->isAutoRepeat() && edition.HasShortcuts)
+    if (!event->isAccepted() && !event->isAutoRepeat())
         Window_KeyDown(event->key(), typing);
 }
 
@@ -50,8 +50,13 @@ bool ModInstallerWindowBase::IsPanelOpen() const
 void ModInstallerWindowBase::Window_KeyDown(int key, bool typing)
 {
     if (dialog.IsOpen())
+    {
         dialog.HandleKey(key);
-    else if (const char* target = ShortcutTarget(key); target && !typing && !Ui::IsShown(Slot("headerPictureViewerBg")))
+        return;
+    }
+    if (!edition.HasShortcuts || typing || Ui::IsShown(Slot("headerPictureViewerBg")))
+        return;
+    if (const char* target = ShortcutTarget(key))
         Ui::Click(OptionalSlot(target));
 }
 

@@ -105,6 +105,7 @@ void ModInstallerWindowBase::Open()
         if (!firstRun)
             PostInit();
         ConnectControls();
+        PressKeysBeforeReady();
         // A window that is closed at once, before it has drawn, saves and goes without starting.
         if (!firstRun && closing == Closing::No)
             StartHandler(RunController());

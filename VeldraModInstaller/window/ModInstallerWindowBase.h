@@ -128,7 +128,12 @@ private:
     /// Whether the wiki, the savegames, the scripts or an editor cover the main view. Files cannot be dropped then.
     bool IsPanelOpen() const;
     void Window_KeyDown(int key, bool typing);
+    /// Once the controls are connected, before the controller starts: what those keys click has its handlers then.
+    void PressKeysBeforeReady();
     /// The name of the control that the key clicks in the present view; null for none.
     const char* ShortcutTarget(int key) const;
     const char* EscapeTarget() const;
+
+    bool controlsConnected = false;
+    std::vector<int> keysBeforeReady;
 };

@@ -182,6 +182,7 @@ public:
     QCoro::Task<> SavesDelete(qint64 index, QQuickItem* savesList);
     /// Asks, and writes the snapshot back over the game's savegame files.
     QCoro::Task<> SavesUse(qint64 index, QQuickItem* lastSave);
+    /// Shows the snapshot in the description pane, or empties the pane when the table has none of that key.
     void SavesParseDescription(qint64 index);
     /// Saves the savegame folder and the last snapshot's name, and no other setting.
     QCoro::Task<> SavesSaveSettings();

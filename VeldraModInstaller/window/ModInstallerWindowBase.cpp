@@ -98,7 +98,7 @@ void ModInstallerWindowBase::Open()
     mainClass->StartGamePoll();
     show();
     // What the window first shows does not wait for the checks and the loading, whose dialog fades in anyway.
-    AfterFirstFrame([this, firstRun] {
+    AfterNextFrame([this, firstRun] {
         SetIcon();
         MakeLaterParts();
         mainClass->TakeControls(ControlsForController());

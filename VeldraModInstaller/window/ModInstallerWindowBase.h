@@ -84,6 +84,8 @@ private:
     void ConnectSavegames();
     QCoro::Task<> SavesButton_Click();
     QCoro::Task<> Button_sexit_Click();
+    /// Once an addition, a renaming or a deletion is over, the pane and the keys mean the snapshot under the pointer.
+    QCoro::Task<> ShowSaveUnderPointerAfter(QCoro::Task<> change);
 
     /// The key of the snapshot that the rename and delete buttons mean.
     qint64 hoveredSave = -1;

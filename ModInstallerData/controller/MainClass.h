@@ -182,6 +182,7 @@ public:
     QCoro::Task<> SavesDelete(qint64 index, QQuickItem* savesList);
     /// Asks, and writes the snapshot back over the game's savegame files.
     QCoro::Task<> SavesUse(qint64 index, QQuickItem* lastSave);
+    /// Shows the snapshot in the description pane, or empties the pane when the table has none of that key.
     void SavesParseDescription(qint64 index);
     /// Saves the savegame folder and the last snapshot's name, and no other setting.
     QCoro::Task<> SavesSaveSettings();
@@ -394,6 +395,8 @@ public:
     /// Whatever is shown or asked for meanwhile takes its place.
     QCoro::Task<> BuildPackageDescription(QString entryId);
     QCoro::Task<> BuildPackageDescription(std::shared_ptr<const Package> package, bool keepOptions);
+    /// At once: the package and, unless they are kept, its options.
+    QCoro::Task<> ShowPackageDescription(std::shared_ptr<const Package> package, bool keepOptions);
     void HideHeaderPictureViewer();
 
     void WikiLoadPages(QQuickItem* wikiList);
@@ -410,13 +413,24 @@ public:
     bool InstalledViewOpen = false;
 
 private:
+    /// A package by what stays the same when the list is loaded anew.
+    struct ShownPackage
+    {
+        QString FileName;
+        QString Name;
+    };
+
     void InitDescriptions();
     void CancelPackageDescription() { ++descriptionRequest; }
+    /// After a reload: the package that the view showed, with its options, or nothing once the list lacks it.
+    QCoro::Task<> ShowPackageAnew(std::optional<ShownPackage> shown);
     bool OnLinkClicked(const HtmlLink& link);
     QCoro::Task<> ShowHeaderPictureViewer(QString path);
 
     HtmlPanel* htmlView = nullptr;
     quint64 descriptionRequest = 0;
+    /// The package whose description the view shows; none while it shows anything else.
+    std::optional<ShownPackage> shownPackage;
     ListButtonModel wikiEntries;
 
     // ---- The background, its video and the loading texts: backgrounds/Backgrounds.cpp ----

@@ -10,8 +10,8 @@ const EditionWindow& EditionWindow::Of(GameType game)
     static const EditionWindow windows[] = {
         {.Game = GameType::KV2,  .IconName = "korvath2",        .Header = Text::HeaderKV2,  .HasShortcuts = false},
         {.Game = GameType::KV3,  .IconName = "korvath3",        .Header = Text::HeaderKV3,  .LowerCaseDialogTitles = true, .HasShortcuts = false},
-        {.Game = GameType::KV4,  .IconName = "korvath4",        .Header = Text::HeaderKV4,  .UpperCaseHeader = true},
-        {.Game = GameType::KVO,  .IconName = "korvathorrin",    .Header = Text::HeaderKVO,  .UpperCaseHeader = true, .ProgressRingRadius = 50,
+        {.Game = GameType::KV4,  .IconName = "korvath4",        .Header = Text::HeaderKV4,  .UpperCaseHeader = true, .EnterConfirms = true},
+        {.Game = GameType::KVO,  .IconName = "korvathorrin",    .Header = Text::HeaderKVO,  .UpperCaseHeader = true, .EnterConfirms = true, .ProgressRingRadius = 50,
          .ChineseHeaderClass = "Header_KVZ_F"},
         {.Game = GameType::KV5,  .IconName = "korvath5",        .Header = Text::HeaderKV5},
         {.Game = GameType::KVGT, .IconName = "korvathgreytide", .Header = Text::HeaderKVGT, .ProgressRingRadius = 50},

@@ -16,7 +16,10 @@ struct EditionWindow
     Text Header;
     bool UpperCaseHeader = false;
     bool LowerCaseDialogTitles = false;
+    /// KV2 and KV3 have none; there Enter only confirms a dialog that asks for a text.
     bool HasShortcuts = true;
+    /// The dialog's OK button shows Enter's key cap, so that Enter presses it as Space does.
+    bool EnterConfirms = false;
     int ProgressRingRadius = 60;
     /// The style class of the title and the drop hint in Simplified Chinese, for a title font that needs one.
     QString ChineseHeaderClass = {};

@@ -124,6 +124,25 @@ void LayoutWindow::MakeLaterParts() const
         Later::MakeAll(rootObject());
 }
 
+QQuickItem* LayoutWindow::ItemUnderPointer(QQuickItem* list, const QString& name) const
+{
+    if (!list || !pointer || !list->contains(list->mapFromScene(*pointer)))
+        return nullptr;
+    const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+        for (QQuickItem* child : item->childItems())
+        {
+            if (!child->isVisible() || (child->clip() && !child->contains(child->mapFromScene(*pointer))))
+                continue;
+            if (child->objectName() == name && child->contains(child->mapFromScene(*pointer)))
+                return child;
+            if (QQuickItem* found = find(child))
+                return found;
+        }
+        return nullptr;
+    };
+    return find(list);
+}
+
 bool LayoutWindow::IsTyping() const
 {
     const QQuickItem* item = activeFocusItem();
@@ -149,7 +168,7 @@ void LayoutWindow::CentreOnScreen(QSize size)
     setGeometry(place);
 }
 
-void LayoutWindow::AfterFirstFrame(std::function<void()> then)
+void LayoutWindow::AfterNextFrame(std::function<void()> then)
 {
     // A window that the desktop does not expose, such as one on another workspace, draws nothing until it is seen.
     constexpr auto AtTheLatest = std::chrono::milliseconds(250);
@@ -188,8 +207,16 @@ Qt::Edges LayoutWindow::ResizeEdgesAt(QPointF position) const
     return edges;
 }
 
+bool LayoutWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        pointer.reset();
+    return QQuickView::event(event);
+}
+
 void LayoutWindow::mousePressEvent(QMouseEvent* event)
 {
+    pointer = event->position();
     const Qt::Edges edges = ResizeEdgesAt(event->position());
     if (event->button() != Qt::LeftButton || !edges || !startSystemResize(edges))
         QQuickView::mousePressEvent(event);
@@ -197,6 +224,7 @@ void LayoutWindow::mousePressEvent(QMouseEvent* event)
 
 void LayoutWindow::mouseMoveEvent(QMouseEvent* event)
 {
+    pointer = event->position();
     const Qt::Edges edges = event->buttons() ? Qt::Edges() : ResizeEdgesAt(event->position());
     if (!edges && std::exchange(showsResizeCursor, false))
         unsetCursor();

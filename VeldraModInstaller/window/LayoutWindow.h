@@ -8,6 +8,7 @@
 #include <QQuickView>
 
 #include <functional>
+#include <optional>
 
 /// A window without a system frame that shows one QML layout, and reaches its controls by their names.
 /// The item "windowDragArea" moves it, and its edges resize it unless its size is fixed.
@@ -42,16 +43,22 @@ public:
         On(control, "clicked", std::move(handler));
     }
 
+    /// The control named `name` among the children of `list` that lies under the pointer; null for none. Rows that
+    /// move under a pointer at rest are told nothing of it, so the list's own hover can be out of date.
+    QQuickItem* ItemUnderPointer(QQuickItem* list, const QString& name) const;
+
     /// Whether a text box takes the keys. A number cell leaves Enter and Escape to the shortcuts.
     bool IsTyping() const;
     void ClearKeyboardFocus();
     void BringToFront();
     /// Gives the window this size, in the middle of its screen's working area.
     void CentreOnScreen(QSize size);
-    /// Runs `then` once, when the window has drawn its first frame. Call it when showing the window.
-    void AfterFirstFrame(std::function<void()> then);
+    /// Runs `then` once, when the window has drawn its next frame: call it when showing the window, or after a change
+    /// for what needs the change in its place.
+    void AfterNextFrame(std::function<void()> then);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -66,6 +73,8 @@ private:
     /// Until they are made, a control that is not found may be in them; afterwards it is simply missing.
     mutable bool laterPartsWait = true;
     bool showsResizeCursor = false;
+    /// Where the pointer was last seen in the window; none once it has left.
+    std::optional<QPointF> pointer;
 };
 
 template <typename Handler>

@@ -98,13 +98,14 @@ void ModInstallerWindowBase::Open()
     mainClass->StartGamePoll();
     show();
     // What the window first shows does not wait for the checks and the loading, whose dialog fades in anyway.
-    AfterFirstFrame([this, firstRun] {
+    AfterNextFrame([this, firstRun] {
         SetIcon();
         MakeLaterParts();
         mainClass->TakeControls(ControlsForController());
         if (!firstRun)
             PostInit();
         ConnectControls();
+        PressKeysBeforeReady();
         // A window that is closed at once, before it has drawn, saves and goes without starting.
         if (!firstRun && closing == Closing::No)
             StartHandler(RunController());

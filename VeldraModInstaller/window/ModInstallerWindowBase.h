@@ -84,6 +84,8 @@ private:
     void ConnectSavegames();
     QCoro::Task<> SavesButton_Click();
     QCoro::Task<> Button_sexit_Click();
+    /// Once an addition, a renaming or a deletion is over, the pane and the keys mean the snapshot under the pointer.
+    QCoro::Task<> ShowSaveUnderPointerAfter(QCoro::Task<> change);
 
     /// The key of the snapshot that the rename and delete buttons mean.
     qint64 hoveredSave = -1;
@@ -128,7 +130,12 @@ private:
     /// Whether the wiki, the savegames, the scripts or an editor cover the main view. Files cannot be dropped then.
     bool IsPanelOpen() const;
     void Window_KeyDown(int key, bool typing);
+    /// Once the controls are connected, before the controller starts: what those keys click has its handlers then.
+    void PressKeysBeforeReady();
     /// The name of the control that the key clicks in the present view; null for none.
     const char* ShortcutTarget(int key) const;
     const char* EscapeTarget() const;
+
+    bool controlsConnected = false;
+    std::vector<int> keysBeforeReady;
 };

@@ -180,11 +180,15 @@ void OverlayDialog::HandleKey(int key)
         if (Ui::IsShown(window.Slot(name)))
             Ui::Click(window.Slot(name));
     };
-    // Space confirms and Escape declines or cancels; no other key answers a dialog.
-    if (key == Qt::Key_Escape)
-        click(MainClass::LoadingDialogOpen ? "button_cancel" : "button_nok");
-    else if (key == Qt::Key_Space && !window.IsTyping() && !MainClass::LoadingDialogOpen)
+    // Space types in the box of a name, so Enter confirms that in every edition, as it does wherever OK shows its key.
+    // Otherwise Space confirms and Escape declines or cancels, in the editions with shortcuts.
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool confirms = enter ? edition.EnterConfirms || Ui::IsShown(window.Slot("dialog_input"))
+                                : key == Qt::Key_Space && edition.HasShortcuts && !window.IsTyping();
+    if (confirms && !MainClass::LoadingDialogOpen)
         click("button_ok");
+    else if (key == Qt::Key_Escape && edition.HasShortcuts)
+        click(MainClass::LoadingDialogOpen ? "button_cancel" : "button_nok");
 }
 
 QCoro::Task<> OverlayDialog::Answer(bool confirmed)

@@ -17,9 +17,25 @@ void ModInstallerWindowBase::ConnectSavegames()
     });
     On(list, "rowClicked",
        [this](const QString& id) { return mainClass->SavesUse(id.toLongLong(), Slot("lastSave")); });
-    OnClick(Slot("button_sadd"), [this, list] { return mainClass->SavesAddCurrent(list); });
-    OnClick(Slot("button_sdel"), [this, list] { return mainClass->SavesDelete(hoveredSave, list); });
-    OnClick(Slot("button_sren"), [this, list] { return mainClass->SavesRename(hoveredSave, list); });
+    OnClick(Slot("button_sadd"), [this, list] { return ShowSaveUnderPointerAfter(mainClass->SavesAddCurrent(list)); });
+    OnClick(Slot("button_sdel"),
+            [this, list] { return ShowSaveUnderPointerAfter(mainClass->SavesDelete(hoveredSave, list)); });
+    OnClick(Slot("button_sren"),
+            [this, list] { return ShowSaveUnderPointerAfter(mainClass->SavesRename(hoveredSave, list)); });
+}
+
+QCoro::Task<> ModInstallerWindowBase::ShowSaveUnderPointerAfter(QCoro::Task<> change)
+{
+    co_await std::move(change);
+    // The rows have been refilled, or have moved, under a pointer that has not moved: the pane would go on showing
+    // a snapshot that is gone or has another name, and the keys would mean it. The rows are in place once drawn.
+    AfterNextFrame([this] {
+        if (!savesOpen)
+            return;
+        const QQuickItem* row = ItemUnderPointer(Slot("savesList"), "listRow");
+        hoveredSave = row ? row->property("tag").toString().toLongLong() : -1;
+        mainClass->SavesParseDescription(hoveredSave);
+    });
 }
 
 QCoro::Task<> ModInstallerWindowBase::SavesButton_Click()

@@ -3,6 +3,7 @@
 #include "VeldraModInstaller/window/ModInstallerWindowBase.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -27,8 +28,20 @@ void ModInstallerWindowBase::keyPressEvent(QKeyEvent* event)
     event->ignore();
     LayoutWindow::keyPressEvent(event);
     // A held key would answer the dialog that it has just opened, or close one view after the other.
-    if (!event->isAccepted() && !event->isAutoRepeat() && edition.HasShortcuts)
+    if (event->isAccepted() || event->isAutoRepeat())
+        return;
+    // Until its controls are connected a click would go nowhere, so the key waits for them.
+    if (!controlsConnected)
+        keysBeforeReady.push_back(event->key());
+    else
         Window_KeyDown(event->key(), typing);
+}
+
+void ModInstallerWindowBase::PressKeysBeforeReady()
+{
+    controlsConnected = true;
+    for (const int key : std::exchange(keysBeforeReady, {}))
+        Window_KeyDown(key, IsTyping());
 }
 
 void ModInstallerWindowBase::keyReleaseEvent(QKeyEvent* event)
@@ -50,8 +63,13 @@ bool ModInstallerWindowBase::IsPanelOpen() const
 void ModInstallerWindowBase::Window_KeyDown(int key, bool typing)
 {
     if (dialog.IsOpen())
+    {
         dialog.HandleKey(key);
-    else if (const char* target = ShortcutTarget(key); target && !typing && !Ui::IsShown(Slot("headerPictureViewerBg")))
+        return;
+    }
+    if (!edition.HasShortcuts || typing || Ui::IsShown(Slot("headerPictureViewerBg")))
+        return;
+    if (const char* target = ShortcutTarget(key))
         Ui::Click(OptionalSlot(target));
 }
 

@@ -117,21 +117,41 @@ TEST_P(Dialogs, LoadingShowsProgressAndCanBeCancelled)
     Await("the answer", [&] { return answer.has_value(); });
 }
 
+// Space types in the box, so Enter confirms an input, also where no other key answers a dialog.
+TEST_P(Dialogs, EnterConfirmsAnInput)
+{
+    std::optional<InputAnswer> input;
+    StartHandler(Keep(Window->dialog.ShowInputDialog("Name", "Type a name.", "OK", "Cancel"), &input));
+    Type("new world");
+    Press(Qt::Key_Return);
+    Await("the input", [&] { return input.has_value(); });
+    EXPECT_EQ(input->Text, "new world");
+    EXPECT_TRUE(input->Confirmed);
+}
+
 FOR_EVERY_EDITION(Dialogs);
 
 using DialogKeys = Dialogs;
 
-// A message has no second button for Escape to press, and Enter is no key of a dialog.
-TEST_P(DialogKeys, OnlySpaceAnswersAMessage)
+// A message has no second button for Escape to press. Enter presses OK where OK shows Enter's key.
+TEST_P(DialogKeys, SpaceAnswersAMessageAndSoDoesEnterWhereOKShowsIt)
 {
-    std::optional<bool> answer;
-    StartHandler(Keep(Window->dialog.ShowDialog("Message", "Done.", "OK", false, {}, false, true, false), &answer));
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
-        Press(key);
-    ExpectStillAsking();
-    Press(Qt::Key_Space);
-    Await("the answer", [&] { return answer.has_value(); });
-    EXPECT_TRUE(*answer);
+    const bool okShowsEnter = GetParam() == GameType::KV4 || GetParam() == GameType::KVO;
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter})
+    {
+        std::optional<bool> answer;
+        StartHandler(Keep(Window->dialog.ShowDialog("Message", "Done.", "OK", false, {}, false, true, false), &answer));
+        Press(Qt::Key_Escape);
+        Press(enter);
+        if (!okShowsEnter)
+        {
+            ExpectStillAsking();
+            Press(Qt::Key_Space);
+        }
+        Await("the answer", [&] { return answer.has_value(); });
+        EXPECT_TRUE(*answer);
+        AwaitClosed();
+    }
 }
 
 // KV2 and KV3 have no shortcuts.
@@ -151,17 +171,6 @@ TEST_P(DialogRules, KeysAnswerOnce)
         EXPECT_EQ(*answer, expected);
     }
     EXPECT_TRUE(Window->isVisible());
-
-    // In an input the box has the focus: Space types, and Enter answers nothing.
-    std::optional<InputAnswer> input;
-    StartHandler(Keep(Window->dialog.ShowInputDialog("Name", "Type a name.", "OK", "Cancel"), &input));
-    Type("new world");
-    Press(Qt::Key_Return);
-    ExpectStillAsking();
-    Click("button_ok");
-    Await("the input", [&] { return input.has_value(); });
-    EXPECT_EQ(input->Text, "new world");
-    EXPECT_TRUE(input->Confirmed);
 }
 
 TEST_P(DialogRules, NoDialogGetsTheAnswerOfAnother)

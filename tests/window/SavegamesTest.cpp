@@ -221,6 +221,47 @@ TEST_F(SavegamesInKV5, TheKeysMeanTheHoveredRowAndAClickItsOwn)
     EXPECT_TRUE(IsVisible("mainControls"));
 }
 
+TEST_F(SavegamesInKV5, AfterEveryChangeThePaneShowsTheEntryUnderThePointerAnewOrNothing)
+{
+    WriteSavesArchive(archive, SaveOfOneFile("older", 1) + SaveOfOneFile("newer", 2), {{"a", "stored"}});
+    Start();
+    OpenPanel();
+    const auto awaitPane = [this](const QString& name) {
+        Await("the pane to show " + name,
+              [&] { return name.isEmpty() ? Description().isEmpty() : Description().contains(name); });
+    };
+    // The pointer ends on the dialog's OK, over whatever lies there once the dialog has gone.
+    Hover(Row("savesList", "older"));
+    awaitPane("older");
+    Press(Qt::Key_R);
+    Enter(Text::RenameSaveTitle, "renamed");
+    AwaitList({"newer", "renamed"});
+    Await("the old name to go", [this] { return !Description().contains("older"); });
+
+    // The keys leave the pointer where it rests, on the second row.
+    Hover(Row("savesList", "renamed"));
+    awaitPane("renamed");
+    // The new snapshot comes first, and pushes "newer" under the pointer.
+    Press(Qt::Key_A);
+    AwaitDialog(Text::AddSaveTitle);
+    Type("added");
+    Press(Qt::Key_Return);
+    AwaitList({"added", "newer", "renamed"});
+    awaitPane("newer");
+
+    // The row under the pointer goes, and the next moves up into its place: the keys mean that one now.
+    Press(Qt::Key_Delete);
+    EXPECT_THAT(AwaitDialog(Text::DeleteSaveTitle), HasText("newer"));
+    Press(Qt::Key_Space);
+    AwaitList({"added", "renamed"});
+    awaitPane("renamed");
+    Press(Qt::Key_Delete);
+    EXPECT_THAT(AwaitDialog(Text::DeleteSaveTitle), HasText("renamed"));
+    Press(Qt::Key_Space);
+    AwaitList({"added"});
+    awaitPane("");
+}
+
 TEST_F(SavegamesInKV5, AnOlderArchiveIsConvertedOnce)
 {
     WriteSavesArchive(archive,

@@ -63,12 +63,14 @@ void MainClass::ParseDescription(const QString& bbCode)
 void MainClass::DescriptionAreaStyle(const QString& body)
 {
     CancelPackageDescription();
+    shownPackage.reset();
     htmlView->SetText(Descriptions->Page(body));
 }
 
 void MainClass::ClearDescription()
 {
     CancelPackageDescription();
+    shownPackage.reset();
     htmlView->SetText({});
 }
 
@@ -96,9 +98,13 @@ QCoro::Task<> MainClass::BuildPackageDescription(std::shared_ptr<const Package> 
         co_return;
     const quint64 request = ++descriptionRequest;
     co_await Delay(HoverPause);
-    if (request != descriptionRequest)
-        co_return;
+    if (request == descriptionRequest)
+        co_await ShowPackageDescription(std::move(package), keepOptions);
+}
 
+QCoro::Task<> MainClass::ShowPackageDescription(std::shared_ptr<const Package> package, bool keepOptions)
+{
+    const quint64 request = ++descriptionRequest;
     // The options can change meanwhile, so the worker gets texts instead of reading the package.
     const QString text = PackageDescription::BbCode(*package);
     const QString strip = PackageDescription::HeaderStrip(*package, Descriptions->Look);
@@ -122,8 +128,23 @@ QCoro::Task<> MainClass::BuildPackageDescription(std::shared_ptr<const Package> 
         co_return;
     }
     DescriptionAreaStyle(*body);
+    shownPackage = ShownPackage{package->LoadData.FileName, package->Name};
     if (!keepOptions)
         ShowPackageOptions(*package);
+}
+
+QCoro::Task<> MainClass::ShowPackageAnew(std::optional<ShownPackage> shown)
+{
+    if (!shown)
+        co_return;
+    const auto same = [&](const std::shared_ptr<Package>& package) {
+        return package->LoadData.FileName == shown->FileName && package->Name == shown->Name;
+    };
+    const auto found = std::ranges::find_if(Core->Packages, same);
+    if (found == Core->Packages.end())
+        ClearDescription();
+    else
+        co_await ShowPackageDescription(*found, false);
 }
 
 bool MainClass::OnLinkClicked(const HtmlLink& link)

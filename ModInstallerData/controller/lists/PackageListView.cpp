@@ -72,10 +72,12 @@ QCoro::Task<> MainClass::LoadPackages(bool clearSelection)
 
 QCoro::Task<> MainClass::ReloadList()
 {
-    // The option rows and a description on its way belong to packages that are about to go.
+    // The option rows and a description on its way belong to packages that are about to go. The package shown is
+    // shown anew once they have come back, with the options it has then.
     CancelPackageDescription();
     if (Ui::IsShown(Controls.packageOptionScrollView))
         ChangeUI(LayoutMode::Main);
+    const std::optional<ShownPackage> shown = std::exchange(shownPackage, std::nullopt);
     listState = ListState::Loading;
     Core->Packages.clear();
 
@@ -89,6 +91,7 @@ QCoro::Task<> MainClass::ReloadList()
     MarkInstalledScript();
     UpdateList();
     co_await HideDialog();
+    co_await ShowPackageAnew(shown);
 }
 
 QCoro::Task<> MainClass::ReportUnusablePackages()

@@ -273,6 +273,8 @@ void MainClass::SavesParseDescription(qint64 index)
 {
     if (const SavesEntry* snapshot = SavesTable.Find(index))
         ParseDescription(SnapshotDescription(*snapshot));
+    else
+        ClearDescription();
 }
 
 QCoro::Task<> MainClass::SavesSaveSettings()

@@ -94,8 +94,9 @@ TEST_P(Adding, TheOldPackageGoesOnlyForANewOneInPlace)
 
 TEST_P(Adding, FilesOnTheCommandLineAreFoundAndKeepTheirSpelling)
 {
+    // The command line holds its paths in lower case, so that a preset's ending may be in capitals.
     const QString preset =
-        Downloads.Write("My Mods/Night.k3p", "<ModInstallerPreset><GameType>6</GameType><Packages>"
+        Downloads.Write("My Mods/NIGHT.K3P", "<ModInstallerPreset><GameType>6</GameType><Packages>"
                                              "<Package FileName='Night Sky.k3'/></Packages></ModInstallerPreset>");
     Start({preset, Sky().Save(Downloads.Path("My Mods/Night Sky.k3"))});
     Confirm(Text::AddPackageTitle);

@@ -1,3 +1,4 @@
+#include "ModInstallerDataCore/platform/Files.h"
 #include "UILibrary/html/HtmlPanel.h"
 #include "tests/window/mainroad/MainRoadTest.h"
 
@@ -219,6 +220,35 @@ TEST_P(ChoosingInKV5, AStoredValueOutOfRangeBecomesTheFirstOnceShown)
         Close();
         EXPECT_THAT(Saved().List.Packages, testing::Contains(SavedPackage{"sky.k3", true, {{"0", 0}}}));
     }
+}
+
+TEST_P(ChoosingInKV5, AReloadShowsTheShownPackageAnewWithItsOptionsOrClearsBoth)
+{
+    Add("boats.k3", Plain("Boats"));
+    Add("sky.k3", Sky());
+    Start();
+    Inspect("Night Sky");
+    StepOption(0, "nextValue");
+    // The pointer rests on the description, as one reads it, while a file changes beside the window.
+    Hover("packageDescription");
+    const int reloads = Game.Program.Log().count("Refreshing packages...");
+    const auto awaitReload = [&](int count) {
+        Await("the reload", [&] { return Game.Program.Log().count("Refreshing packages...") == reloads + count; });
+        AwaitIdle();
+    };
+
+    Add("sky.k3", Sky("Stars over the [b]harbour[/b]."));
+    awaitReload(1);
+    Await("the new description", [this] { return Description().contains("harbour"); });
+    EXPECT_TRUE(IsVisible("packageOptionScrollView"));
+    EXPECT_EQ(OptionValue(0), "Full");
+    EXPECT_EQ(Controller().OptionsPackageIndex, Controller().PackageAt(1)->Index);
+
+    Platform::RemoveFile(Game.PackagePath("sky.k3"));
+    awaitReload(2);
+    EXPECT_EQ(Listed(), "Boats");
+    EXPECT_EQ(Description(), "");
+    EXPECT_FALSE(IsVisible("packageOptionScrollView"));
 }
 
 FOR_EDITIONS(ChoosingInKV5, GameType::KV5);

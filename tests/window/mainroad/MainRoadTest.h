@@ -12,10 +12,10 @@ protected:
     using PackageBuilder = SampleGames::PackageBuilder;
 
     /// Its option "Moon" decides what the sky file holds: "moon half", "moon full" or "moon new".
-    static PackageBuilder Sky()
+    static PackageBuilder Sky(const QString& description = "Stars over the [b]bay[/b].")
     {
         PackageBuilder sky("Night Sky");
-        sky.Set("Description", "Stars over the [b]bay[/b].")
+        sky.Set("Description", description)
             .Option("0", "Moon", {{"Half", {"half"}}, {"Full", {"full"}}, {"New", {"new"}}})
             .File(SampleGames::SkyFile, "moon **ModInstallerOption**");
         return sky;

@@ -17,6 +17,7 @@ using FirstRun = MainRoadTest;
 using Starting = MainRoadTest;
 using Appearing = MainRoadTest;
 using RunningGame = MainRoadTest;
+using EarlyKeys = MainRoadTest;
 
 QByteArray SettingsWith(const QByteArray& fileName)
 {
@@ -140,6 +141,26 @@ TEST_P(Starting, AWindowClosedBeforeItHasDrawnSavesWithoutStartingAndKeepsTheDat
     EXPECT_FALSE(Window->HasStarted());
     EXPECT_THAT(Game.Program.Log(), HasText("Proper Mod Installer exit."));
     EXPECT_EQ(Game.Program.Read("Backups/" + Controller().StartStamp + '/' + SettingsFileName()), SettingsWith("a.k3"));
+}
+
+TEST_P(EarlyKeys, AnEscapeBeforeTheWindowIsReadyClosesItOnceItIs)
+{
+    Game.Program.Write(SettingsFileName(), SettingsWith("a.k3"));
+    Window = std::make_unique<ModInstallerWindowBase>(Game.Location.Game, Arguments(QStringList()));
+    Drive(*Window);
+    // Before the window goes on from its first frame to connect its controls.
+    QObject::connect(
+        Window.get(), &QQuickWindow::frameSwapped, Window.get(),
+        [this] {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(Window.get(), new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
+        },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    Window->Open();
+    Await("the window to close", [this] { return !Window->isVisible(); });
+
+    EXPECT_FALSE(Window->HasStarted());
+    EXPECT_THAT(Game.Program.Log(), HasText("Proper Mod Installer exit."));
 }
 
 TEST_P(Starting, AWindowClosedFromTheFirstRunPanelKeepsTheDatedBackup)
@@ -345,4 +366,5 @@ TEST_P(Starting, BothModesTogetherTouchNeitherTheGameNorTheSelection)
 FOR_EDITIONS(Starting, GameType::KV5);
 FOR_EVERY_EDITION(Appearing);
 FOR_EDITIONS(RunningGame, GameType::KV3);
+FOR_EDITIONS(EarlyKeys, GameType::KV4);
 } // namespace

@@ -45,6 +45,13 @@ QByteArray ReadAt(QIODevice& device, qint64 offset, qint64 length)
     return device.read(length);
 }
 
+/// Whether a directory of `bytes` at `offset` ends before the record at `record`. libzip passes over a record whose
+/// directory would not, so the signature found by chance in an entry's bytes or in the comment states nothing.
+bool EndsBefore(quint64 offset, quint64 bytes, quint64 record)
+{
+    return offset <= record && bytes <= record - offset;
+}
+
 /// The 64-bit record that the locator before the end record at `end` points to, when there are both.
 void TakeEnd64(QIODevice& device, QByteArrayView tail, qsizetype end, Stated& stated)
 {
@@ -54,7 +61,8 @@ void TakeEnd64(QIODevice& device, QByteArrayView tail, qsizetype end, Stated& st
     if (offset > quint64(device.size()))
         return;
     const QByteArray record = ReadAt(device, qint64(offset), End64Length);
-    if (record.size() == End64Length && record.startsWith(End64Signature))
+    if (record.size() == End64Length && record.startsWith(End64Signature) &&
+        EndsBefore(At<quint64>(record, 48), At<quint64>(record, 40), offset))
         stated.Take(std::max(At<quint64>(record, 24), At<quint64>(record, 32)), At<quint64>(record, 40));
 }
 } // namespace
@@ -64,11 +72,13 @@ void ArchiveLimits::CheckZipDirectory(QIODevice& device)
     const qint64 tailStart = std::max<qint64>(0, device.size() - TailLength);
     const QByteArray tail = ReadAt(device, tailStart, device.size() - tailStart);
     Stated stated;
-    // libzip weighs every record that it finds, so each is held to the limits.
+    // libzip weighs every record that it finds whose directory ends before it, so each such one is held to the limits.
     for (qsizetype end = tail.indexOf(EndSignature); end >= 0 && end + EndLength <= tail.size();
          end = tail.indexOf(EndSignature, end + 1))
     {
-        stated.Take(std::max(At<quint16>(tail, end + 8), At<quint16>(tail, end + 10)), At<quint32>(tail, end + 12));
+        const quint64 directoryBytes = At<quint32>(tail, end + 12);
+        if (EndsBefore(At<quint32>(tail, end + 16), directoryBytes, quint64(tailStart + end)))
+            stated.Take(std::max(At<quint16>(tail, end + 8), At<quint16>(tail, end + 10)), directoryBytes);
         TakeEnd64(device, tail, end, stated);
     }
     device.seek(0);

@@ -163,8 +163,13 @@ TEST_F(Loading, APackageOfMoreEntriesThanTheLimitIsRefusedByTheNumberThatItState
     Put("at the limit.k3", HandMadeZip(withInfo(ArchiveLimits::Entries - 1)));
     Put("beyond.k3", HandMadeZip(withInfo(ArchiveLimits::Entries)));
     Put("beyond.k5", SampleGames::SevenZipBytes(sevenZip));
+    // An end record's signature inside an entry, stating a directory that could not end before it, states nothing.
+    const QByteArray byChance =
+        QByteArray("PK\x05\x06", 4) + QByteArray(8, '\0') + QByteArray("\xff\xff\xff\x7f", 4) + QByteArray(6, '\0');
+    Put("chance.k3", HandMadeZip({StoredEntry("info.xml", "<PackageInfo><Name>Chance</Name></PackageInfo>"),
+                                  StoredEntry("tail.bin", byChance)}));
 
-    EXPECT_EQ(Load(), QStringList{"at the limit.k3: Many"});
+    EXPECT_EQ(Load(), (QStringList{"at the limit.k3: Many", "chance.k3: Chance"}));
     EXPECT_EQ(core.ErrorPackages, "beyond.k3, beyond.k5");
     const QString log = game.Program.Log();
     EXPECT_THAT(log, HasText("beyond.k3 - Can't load the package."));

@@ -173,7 +173,8 @@ void SavegameArchive::Read(SavesEntries& snapshots) const
     archive.Index().ClearAllMIXElemets();
     for (const SavesEntry& snapshot : snapshots)
         AppendSave(archive.Index(), snapshot);
-    archive.Save();
+    // Every snapshot has been read: an archive that keeps its older layout is no damaged one.
+    Logging::Attempt("Can't store the savegame archive in its current layout!", [&] { archive.Save(); });
 }
 
 void SavegameArchive::Store(const QString& profileFolder, QString name) const

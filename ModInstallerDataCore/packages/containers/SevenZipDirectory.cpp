@@ -1,5 +1,6 @@
 #include "ModInstallerDataCore/packages/containers/SevenZipDirectory.h"
 
+#include "ModInstallerDataCore/formats/StreamHelpers.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/SharedLibrary.h"
 
@@ -162,18 +163,13 @@ void RequireDecodable(const Block& block)
         Unsupported(NameOf(lzmaFilter->Id) + " with " + NameOf(otherCompressor->Id));
 }
 
-/// The directory's bytes, each read checked against its end.
+/// The directory's bytes, with 7z's numbers; each read is checked against their end.
 class Reader
 {
 public:
     explicit Reader(QByteArrayView bytes) : bytes(bytes) {}
 
-    quint8 Byte()
-    {
-        if (position >= bytes.size())
-            Damaged("its directory ends early");
-        return static_cast<quint8>(bytes[position++]);
-    }
+    quint8 Byte() { return bytes.Value<quint8>(); }
 
     /// 7z's numbers: the high bits of the first byte that are set tell how many bytes follow.
     quint64 Number()
@@ -191,22 +187,9 @@ public:
     }
 
     /// A number of things that take at least one byte each, so that no more are stated than the directory holds.
-    qsizetype Count()
-    {
-        const quint64 count = Number();
-        if (count > quint64(bytes.size() - position))
-            Damaged("its directory states more than it holds");
-        return static_cast<qsizetype>(count);
-    }
+    qsizetype Count() { return bytes.CheckedCount(Number(), 1); }
 
-    QByteArrayView Bytes(quint64 length)
-    {
-        if (length > quint64(bytes.size() - position))
-            Damaged("its directory ends early");
-        const QByteArrayView taken = bytes.sliced(position, static_cast<qsizetype>(length));
-        position += static_cast<qsizetype>(length);
-        return taken;
-    }
+    QByteArrayView Bytes(quint64 length) { return bytes.Bytes(length); }
 
     void Expect(Property property)
     {
@@ -232,8 +215,7 @@ public:
     }
 
 private:
-    QByteArrayView bytes;
-    qsizetype position = 0;
+    ByteReader bytes;
 };
 
 Block ReadBlock(Reader& reader)

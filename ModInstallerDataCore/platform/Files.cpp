@@ -97,8 +97,8 @@ QDateTime ModificationTime(const FilePath& path)
 std::unique_ptr<QFile> OpenForReading(const FilePath& path)
 {
     const NativePath diskPath = DiskPath(path);
-    // Opening a pipe would wait for a writer for ever.
-    if (!S_ISREG(RequiredStatus(path).st_mode))
+    // Opening a pipe would wait for a writer for ever. The path is looked up on disk once.
+    if (!S_ISREG(RequiredStatus(diskPath.IsEmpty() ? path : FilePath(diskPath)).st_mode))
         throw IoError(QString("Cannot read %1: it is not a file").arg(path.Shown()));
     auto file = std::make_unique<QFile>(diskPath.Text());
     if (!file->open(QIODevice::ReadOnly))

@@ -26,6 +26,25 @@ void Fail(const char* action, const FilePath& path, int error)
     throw IoError(QString("Cannot %1 %2: %3").arg(action, path.Shown(), qt_error_string(error)));
 }
 
+int WriteFully(int descriptor, QByteArrayView bytes, qint64 offset)
+{
+    for (qsizetype done = 0; done < bytes.size();)
+    {
+        const char* next = bytes.data() + done;
+        const qsizetype left = bytes.size() - done;
+        const ssize_t written =
+            offset < 0 ? ::write(descriptor, next, left) : ::pwrite(descriptor, next, left, offset + done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return ENOSPC;
+        done += written;
+    }
+    return 0;
+}
+
 void FlushFolderOf(const NativePath& diskPath)
 {
     const NativePath folder = diskPath.Folder() + '.';

@@ -31,6 +31,10 @@ QByteArray Encoded(const FilePath& path);
 /// Throws `IoError`: "Cannot <action> <path>: <reason>".
 [[noreturn]] void Fail(const char* action, const FilePath& path, int error = errno);
 
+/// Writes all of `bytes` at `offset`, or at the file position when it is negative. Returns 0, or the reason for
+/// stopping: a write that makes no progress is a full disk.
+int WriteFully(int descriptor, QByteArrayView bytes, qint64 offset = -1);
+
 /// Makes a creation, renaming or removal in the folder that holds `diskPath` durable.
 void FlushFolderOf(const NativePath& diskPath);
 } // namespace Platform::Posix

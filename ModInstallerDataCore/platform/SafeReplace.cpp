@@ -29,28 +29,44 @@ NativePath FileBehind(const FilePath& path)
     return info.isSymbolicLink() && info.exists() ? NativePath(info.canonicalFilePath()) : diskPath;
 }
 
+[[noreturn]] void FailToWrite(const NativePath& target, const QString& reason)
+{
+    throw IoError(QString("Cannot write %1: %2").arg(target.Text(), reason));
+}
+
 [[noreturn]] void FailToWrite(const NativePath& target, const QFile& file)
 {
-    throw IoError(QString("Cannot write %1: %2").arg(target.Text(), file.errorString()));
+    FailToWrite(target, file.errorString());
+}
+
+/// Returns 0 or the reason. Without this, a file readable only by its owner would come back readable by all.
+int KeepPermissionsOf(const NativePath& target, int replacement)
+{
+    struct stat old = {};
+    struct stat made = {};
+    if (::stat(QFile::encodeName(target.Text()), &old) != 0 || ::fstat(replacement, &made) != 0 ||
+        (old.st_mode & 0777) == (made.st_mode & 0777))
+        return 0;
+    // A file system that keeps no permissions refuses this, and the old file had none to keep.
+    return ::fchmod(replacement, old.st_mode & 0777) != 0 && errno != ENOTSUP ? errno : 0;
+}
+
+void SetTime(DirectFile& file, const QDateTime& time, QFile::FileTime which, const NativePath& target)
+{
+    if (time.isValid() && !file.setFileTime(time, which))
+        FailToWrite(target, file);
 }
 } // namespace
 
 qint64 DirectFile::writeData(const char* data, qint64 length)
 {
-    for (qint64 done = 0; done < length;)
-    {
-        const ssize_t written = ::write(handle(), data + done, length - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-        {
-            // A write of nothing is no progress either; ENOSPC is what it means for a file.
-            setErrorString(qt_error_string(written < 0 ? errno : ENOSPC));
-            return -1;
-        }
-        done += written;
-    }
-    return length;
+    if (writeFailure.isEmpty())
+        if (const int failure = Posix::WriteFully(handle(), QByteArrayView(data, length)))
+            writeFailure = qt_error_string(failure);
+    if (writeFailure.isEmpty())
+        return length;
+    setErrorString(writeFailure);
+    return -1;
 }
 
 FileReplacement::FileReplacement(const FilePath& path) : target(FileBehind(path))
@@ -65,9 +81,11 @@ FileReplacement::FileReplacement(const FilePath& path) : target(FileBehind(path)
     // The lock tells RemoveUnfinishedReplacements that the writer lives.
     ::flock(file.handle(), LOCK_EX | LOCK_NB);
 
-    struct stat old = {};
-    if (::stat(QFile::encodeName(target.Text()), &old) == 0)
-        ::fchmod(file.handle(), old.st_mode & 0777);
+    if (const int failure = KeepPermissionsOf(target, file.handle()))
+    {
+        ::unlink(QFile::encodeName(file.fileName()));
+        Posix::Fail("keep the permissions of", target, failure);
+    }
 }
 
 FileReplacement::~FileReplacement()
@@ -105,10 +123,12 @@ void FileReplacement::SetPermissions(QFile::Permissions permissions)
 
 void FileReplacement::Flush()
 {
+    if (!file.WriteFailure().isEmpty())
+        FailToWrite(target, file.WriteFailure());
     if (file.error() != QFile::NoError || !file.flush())
         FailToWrite(target, file);
-    if (modificationTime.isValid() && !file.setFileTime(modificationTime, QFile::FileModificationTime))
-        FailToWrite(target, file);
+    SetTime(file, modificationTime, QFile::FileModificationTime, target);
+    SetTime(file, accessTime, QFile::FileAccessTime, target);
     if (::fsync(file.handle()) != 0)
         Posix::Fail("flush", target);
 }

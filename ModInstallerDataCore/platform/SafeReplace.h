@@ -10,8 +10,16 @@ namespace Platform
 /// full disk stops part of the way says only "Unknown error".
 class DirectFile : public QFile
 {
+public:
+    /// The reason why a write failed, or empty. It stays, and later writes fail too: the file has a gap or lacks its
+    /// end.
+    const QString& WriteFailure() const { return writeFailure; }
+
 protected:
     qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    QString writeFailure;
 };
 
 /// Writes a file beside its target and puts it in place on `Commit`, so that a kill or a full disk leaves the old file
@@ -29,11 +37,12 @@ public:
     /// Writes the next `length` bytes of `source`.
     void WriteFrom(QIODevice& source, qint64 length);
 
-    /// For writers that have to seek. They must check their own writes.
+    /// For writers that have to seek. A write that fails through it fails the replacement too.
     QFile& Device() { return file; }
 
     void SetPermissions(QFile::Permissions permissions);
     void SetModificationTime(const QDateTime& time) { modificationTime = time; }
+    void SetAccessTime(const QDateTime& time) { accessTime = time; }
 
     /// Does all of `Commit` that a full disk can fail. For files that belong together: flush each, then commit each.
     void Flush();
@@ -43,6 +52,7 @@ private:
     NativePath target;
     DirectFile file;
     QDateTime modificationTime;
+    QDateTime accessTime;
     bool committed = false;
 };
 

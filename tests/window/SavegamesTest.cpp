@@ -441,7 +441,7 @@ TEST_F(SavegamesInKV5, AnIndexThatInflatesToAGiBIsNotReadAndTheWindowGoesOnDrawi
     AwaitPanel();
     Await("a frame of the panel", [&, before = frames.Frames()] { return frames.Frames() > before; });
 
-    EXPECT_LT(frames.Longest(), 1000) << "milliseconds without a frame";
+    EXPECT_LT(frames.LongestHeld(), 1000) << "milliseconds without a frame";
     EXPECT_LT(memory.MiBAboveStart(), 256);
     EXPECT_TRUE(Captions("savesList").isEmpty());
     EXPECT_THAT(Game.Program.Log(), HasText("saves.xml in " + archive + " is larger than 16 MiB"));
@@ -468,7 +468,7 @@ TEST_F(SavegamesInKV5, AStoredFileThatInflatesToTwoGiBIsNotWrittenBackAndTheWind
                Languages::GetString(Text::UseSaveFileTooLarge, {{"file", "1.save"}, {"limit", "64 MiB"}});
     };
     Await("the outcome", [&] { return failed() || TextOf("lastSave") == "huge"; });
-    EXPECT_LT(frames.Longest(), 1000) << "milliseconds without a frame";
+    EXPECT_LT(frames.LongestHeld(), 1000) << "milliseconds without a frame";
     EXPECT_LT(memory.MiBAboveStart(), 256);
     EXPECT_EQ(FolderContents(Game.Games.Path()), outside);
     ASSERT_TRUE(failed());
@@ -497,7 +497,7 @@ TEST_F(SavegamesInKV5, ASnapshotOfTheLargestSizeIsWrittenBackWhileTheWindowDraws
     EXPECT_FALSE(Game.Program.Log().contains("Applied savegame file"));
     Close();
 
-    EXPECT_LT(frames.Longest(), 1000) << "milliseconds without a frame";
+    EXPECT_LT(frames.LongestHeld(), 1000) << "milliseconds without a frame";
     const QString log = Game.Program.Log();
     EXPECT_LT(log.indexOf("Applied savegame file largest"), log.indexOf("Proper Mod Installer exit."));
     for (const QString& file : files)

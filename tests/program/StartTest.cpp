@@ -116,24 +116,31 @@ TEST_F(StartedProgram, SavesBeforeItEndsHoweverItsWindowGoes)
     EXPECT_TRUE(EndsWell(next));
 }
 
-TEST_F(StartedProgram, EndsWhenItsWindowIsDestroyedWhileItTellsThatItsClosingSaveFailed)
+TEST_F(StartedProgram, EndsWhenItsWindowGoesWhileItTellsThatItsClosingSaveFailed)
 {
-    const auto [program, window] = StartPastTheFirstRunPanel(ObeyPermissionsFromExec);
-    const QByteArray saved = Game.Program.Read("SettingsKV5.xml");
-    // Nothing new can be written beside the settings file now, though the log, in a folder of its own, can be.
-    const auto writable = QFile::permissions(Game.Program.Path());
-    QFile::setPermissions(Game.Program.Path(),
-                          writable & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther));
-    Screen.Close(window);
-    const bool failed = AwaitLog("Error when saving settings!");
-    Screen.Do({"windowclose", window});
-    const bool ended = EndsWell(program);
-    QFile::setPermissions(Game.Program.Path(), writable);
-    ASSERT_TRUE(failed);
-    EXPECT_TRUE(ended);
-    EXPECT_TRUE(Log().endsWith("Proper Mod Installer exit.\r\n"));
-    EXPECT_EQ(Game.Program.Read("SettingsKV5.xml"), saved);
-
+    // Nobody is left to read the message.
+    for (const WayToEnd& way : {WaysToEnd[1], WaysToEnd[2]})
+    {
+        SCOPED_TRACE(way.Name);
+        Platform::RemoveFile(Game.Program.Path("SettingsKV5.xml"));
+        const auto [program, window] = StartPastTheFirstRunPanel(ObeyPermissionsFromExec);
+        const QByteArray saved = Game.Program.Read("SettingsKV5.xml");
+        // Nothing new can be written beside the settings file now, though the log, in a folder of its own, can be.
+        const auto writable = QFile::permissions(Game.Program.Path());
+        QFile::setPermissions(Game.Program.Path(), writable & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                                QFile::WriteGroup | QFile::WriteOther));
+        const int failures = Log().count("Error when saving settings!");
+        Screen.Close(window);
+        const bool failed = AwaitLog("Error when saving settings!", failures + 1);
+        way.End(Screen, program, window);
+        const bool ended = EndsWell(program);
+        QFile::setPermissions(Game.Program.Path(), writable);
+        ASSERT_TRUE(failed);
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(Log().endsWith("Proper Mod Installer exit.\r\n"));
+        EXPECT_EQ(Game.Program.Read("SettingsKV5.xml"), saved);
+        EXPECT_FALSE(QFile::exists(Game.Program.Path("logs/exception.log")));
+    }
     QProcess& next = Launch({"-game=kv5"});
     Screen.Close(Screen.AwaitWindow(KV5Title));
     EXPECT_TRUE(EndsWell(next));

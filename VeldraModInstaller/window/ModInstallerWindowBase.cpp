@@ -147,7 +147,7 @@ QCoro::Task<> ModInstallerWindowBase::RunController()
     started = true;
 }
 
-bool ModInstallerWindowBase::ClosingSavesNothing()
+bool ModInstallerWindowBase::ClosingSavesNothing() const
 {
     return closing == Closing::Saved || Ui::IsShown(MadeSlot("firstRunControls"));
 }

@@ -54,8 +54,8 @@ private:
     QCoro::Task<> RunController();
     void SetIcon();
     QCoro::Task<> MainWindow_Closing();
-    /// The first-run panel saves nothing.
-    bool ClosingSavesNothing();
+    /// Once it has saved, or from the first-run panel, the close saves nothing.
+    bool ClosingSavesNothing() const;
 
     /// Decoded beside the window's making, and set once it shows.
     std::future<QList<QImage>> iconPictures;

@@ -142,14 +142,35 @@ void MainClass::EnterCommandLineModes()
 
 QCoro::Task<> MainClass::CloseWindow()
 {
-    // A window that closes before the start has run still keeps what it found, but saves without it if need be.
-    KeepDatedBackup();
-    windowClosing = true;
+    BeginClosing();
     co_await SavesAwaitWriteBack();
     if (SavesOnlyMode)
         co_await SavesSaveSettings();
     else if (!ScriptsOnlyMode)
         co_await SaveSettings();
+    EndClosing();
+}
+
+void MainClass::CloseWithoutWindow()
+{
+    BeginClosing();
+    // Its result is not seen: the process cannot end between two of its files, but its snapshot's name is not kept.
+    if (savesWritingBack)
+        AbandonTasks();
+    if (!ScriptsOnlyMode)
+        Logging::Attempt("Error when saving settings!", [this] { SaveSettingsNow(); });
+    EndClosing();
+}
+
+void MainClass::BeginClosing()
+{
+    // A window that closes before the start has run still keeps what it found, but saves without it if need be.
+    KeepDatedBackup();
+    windowClosing = true;
+}
+
+void MainClass::EndClosing()
+{
     discordPresence.Disconnect();
     Logging::Write("Proper Mod Installer exit.");
 }

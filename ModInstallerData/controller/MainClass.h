@@ -58,6 +58,9 @@ public:
     QCoro::Task<> InitWindow(QQuickItem* wikiList);
     /// Saves what the mode has to save. The process may end once this has completed.
     QCoro::Task<> CloseWindow();
+    /// The same, at once, where nothing can be waited for or shown any more, such as when the connection to the window
+    /// system has gone: a failure is only logged. The process has to end right after.
+    void CloseWithoutWindow();
     /// Makes this start's dated backup unless it is there; a failure is only logged, as the window goes anyway. For
     /// the close, also from the first-run panel, which saves nothing.
     void KeepDatedBackup();
@@ -87,6 +90,8 @@ public:
 private:
     void Init(GameType game);
     void EnterCommandLineModes();
+    void BeginClosing();
+    void EndClosing();
 
     int longOperations = 0;
 
@@ -131,6 +136,8 @@ public:
     QCoro::Task<> SaveSettings();
     /// Blocks until every save that was started is on disk, for whoever reads or edits the file directly.
     void FinishSavingSettings();
+    /// What `SaveSettings` or, in savegame-only mode, `SavesSaveSettings` saves, on this thread. Throws.
+    void SaveSettingsNow();
     QString SettingsPath() const;
     /// Loads the language for the start-up window, which has no controller.
     static void StartupWndLang();

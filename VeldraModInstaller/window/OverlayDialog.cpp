@@ -19,6 +19,11 @@ constexpr auto FadeOutTime = 400ms;
 /// How long work of unknown progress runs before the ring appears.
 constexpr auto RingDelay = 15s;
 constexpr auto WaitingTextInterval = 5s;
+
+QCoro::Task<InputAnswer> Unanswered()
+{
+    co_return InputAnswer{};
+}
 } // namespace
 
 OverlayDialog::OverlayDialog(LayoutWindow& window, const EditionWindow& edition) : window(window), edition(edition)
@@ -48,6 +53,8 @@ QCoro::Task<bool> OverlayDialog::ShowDialog(QString title, QString text, QString
     const bool waitsItsTurn = dialogOpen && MainClass::LoadingDialogOpen;
     while (waitsItsTurn && dialogOpen)
         co_await Delay(PollInterval);
+    if (unattended)
+        co_return false;
 
     DialogOpen({.Title = title,
                 .Text = text,
@@ -63,6 +70,8 @@ QCoro::Task<bool> OverlayDialog::ShowDialog(QString title, QString text, QString
 
 QCoro::Task<InputAnswer> OverlayDialog::ShowInputDialog(QString title, QString text, QString okText, QString cancelText)
 {
+    if (unattended)
+        return Unanswered();
     Ui::SetText(window.Slot("dialog_input"), {});
     DialogOpen({.Title = title,
                 .Text = text,
@@ -198,6 +207,14 @@ QCoro::Task<> OverlayDialog::Answer(bool confirmed)
     if (current)
         current->Answer = {Ui::Text(window.Slot("dialog_input")), confirmed};
     co_await DialogClose();
+}
+
+void OverlayDialog::AnswerNoMore()
+{
+    unattended = true;
+    // A loading dialog is the work's to close.
+    if (dialogOpen && !MainClass::LoadingDialogOpen)
+        StartHandler(Answer(false));
 }
 
 void OverlayDialog::Cancel()

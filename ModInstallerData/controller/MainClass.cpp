@@ -70,9 +70,11 @@ MainClass::~MainClass()
 
 std::shared_ptr<void> MainClass::Busy()
 {
-    ++longOperations;
     Idle = false;
-    return std::shared_ptr<void>(nullptr, [this](void*) { Idle = --longOperations == 0; });
+    return std::shared_ptr<void>(nullptr, [this, held = longOperations.Hold()](void*) mutable {
+        held.reset();
+        Idle = longOperations.IsZero();
+    });
 }
 
 void MainClass::Init(GameType game)
@@ -143,7 +145,7 @@ void MainClass::EnterCommandLineModes()
 QCoro::Task<> MainClass::CloseWindow()
 {
     BeginClosing();
-    co_await SavesAwaitWriteBack();
+    co_await savesWritingBack.AwaitZero();
     if (SavesOnlyMode)
         co_await SavesSaveSettings();
     else if (!ScriptsOnlyMode)
@@ -155,7 +157,7 @@ void MainClass::CloseWithoutWindow()
 {
     BeginClosing();
     // Its result is not seen: the process cannot end between two of its files, but its snapshot's name is not kept.
-    if (savesWritingBack)
+    if (!savesWritingBack.IsZero())
         AbandonTasks();
     if (!ScriptsOnlyMode)
         Logging::Attempt("Error when saving settings!", [this] { SaveSettingsNow(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModInstallerData/controller/async/OperationCount.h"
 #include "ModInstallerData/controller/backgrounds/FramePacer.h"
 #include "ModInstallerData/controller/backgrounds/LoadingTexts.h"
 #include "ModInstallerData/controller/backgrounds/Screen.h"
@@ -93,7 +94,7 @@ private:
     void BeginClosing();
     void EndClosing();
 
-    int longOperations = 0;
+    OperationCount longOperations;
 
     // ---- Talking to the user: conversation/Conversation.cpp ----
     // GCC 12 cannot take a braced list in a co_await expression, so give a `LangRepl` a name first.
@@ -206,16 +207,13 @@ private:
     QCoro::Task<bool> SavesLoadArchive(QQuickItem* savesList, std::function<bool(const SavegameArchive&)> change);
     QCoro::Task<> SavesFindProfileFolder();
     QCoro::Task<bool> SavesVerifyPath();
-    /// Completes once no snapshot is being written back, so that the process cannot end between two of its files, and
-    /// a failed write-back has been told.
-    QCoro::Task<> SavesAwaitWriteBack() const;
 
     ListButtonModel savesEntries;
     /// The result of `Busy` while the panel is open.
     std::shared_ptr<void> savesPanelBusy;
-    /// True from the start of a write-back until its result is in `LastSelectedSaveSlot`, which closing saves, or its
-    /// failure has been told.
-    bool savesWritingBack = false;
+    /// From the start of a write-back until its result is in `LastSelectedSaveSlot`, which closing saves, or its
+    /// failure has been told. Closing waits for it, so that the process cannot end between two of its files.
+    OperationCount savesWritingBack;
     /// From the moment that closing the window has begun; no write-back starts after it.
     bool windowClosing = false;
 

@@ -219,7 +219,7 @@ QCoro::Task<> MainClass::SavesUse(qint64 index, QQuickItem* lastSave)
         co_return;
 
     // In the background, as an archive may hold large files; the dialog keeps every other click away meanwhile.
-    savesWritingBack = true;
+    std::shared_ptr<void> writingBack = savesWritingBack.Hold();
     co_await ShowLoading(Text::UseSaveTitle, Text::WritingSave);
     std::optional<SnapshotTooLarge> tooLarge;
     const auto writeBack = [game = Core->Game, folder = ProfileLocation, &snapshot, &tooLarge] {
@@ -253,20 +253,11 @@ QCoro::Task<> MainClass::SavesUse(qint64 index, QQuickItem* lastSave)
         }
         else
             co_await Tell(Text::UseSaveTitle, Text::UseSaveFailed);
-        savesWritingBack = false;
         co_return;
     }
-    savesWritingBack = false;
+    writingBack.reset();
     Ui::SetText(lastSave, LastSelectedSaveSlot);
     co_await SavesSaveSettings();
-}
-
-QCoro::Task<> MainClass::SavesAwaitWriteBack() const
-{
-    // A window seldom closes during a write-back, so this looks now and then rather than being told.
-    constexpr std::chrono::milliseconds Pause(20);
-    while (savesWritingBack)
-        co_await Delay(Pause);
 }
 
 void MainClass::SavesParseDescription(qint64 index)

@@ -2,6 +2,7 @@
 #include "tests/support/SavesArchives.h"
 #include "tests/window/library/LibraryTest.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 using Languages::GetString;
@@ -111,6 +112,48 @@ TEST_P(Adding, FilesOnTheCommandLineAreFoundAndKeepTheirSpelling)
     EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::AddPackageQuestion, {{"package", "Boats"}}));
     EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::PackageAdded, {{"package", "Boats"}}));
     EXPECT_EQ(PackageFiles(), (QStringList{"Boats.k3", "Night Sky.k3"}));
+}
+
+TEST_P(Adding, APathOnTheCommandLineNamesTheFileThatItSpellsBackslashAndAll)
+{
+    // Where each path would lead if its "\" were a separator.
+    Add("other.k3", Plain("Other"));
+    const QByteArray decoy = Plain("Decoy").ToBytes();
+    Downloads.Write("Escape.k3", decoy);
+    const auto preset = [](const QString& fileName) {
+        return "<ModInstallerPreset><GameType>6</GameType><Packages><Package FileName='" + fileName.toUtf8() +
+               "'/></Packages></ModInstallerPreset>";
+    };
+    Downloads.Write("Mine.k3p", preset("other.k3"));
+    Downloads.Write("In/..\\Mine.k3p", preset("..\\Escape.k3"));
+
+    const struct
+    {
+        const char* Way;
+        QString WorkingFolder;
+        QString Folder;
+    } ways[] = {{"whole, through a folder in capitals", {}, Downloads.Path("In/")},
+                {"from the working folder", Downloads.Path("In"), {}}};
+    const QString workingFolder = QDir::currentPath();
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.Way);
+        Platform::RemoveFile(Platform::NativePath(Game.PackagePath("..\\Escape.k3")));
+        Downloads.Write("In/..\\Escape.k3", Plain("Escape").ToBytes());
+        if (!way.WorkingFolder.isEmpty())
+        {
+            ASSERT_TRUE(QDir::setCurrent(way.WorkingFolder));
+        }
+
+        Start({way.Folder + "..\\Escape.k3", way.Folder + "..\\Mine.k3p"});
+        EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::AddPackageQuestion, {{"package", "Escape"}}));
+        EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::PackageAdded, {{"package", "Escape"}}));
+        Confirm(Text::PresetTitle);
+        AwaitList("+Escape, Other");
+        QDir::setCurrent(workingFolder);
+        EXPECT_EQ(PackageFiles(), (QStringList{"..\\Escape.k3", "other.k3"}));
+    }
+    EXPECT_EQ(Downloads.ReadExactly("Escape.k3"), decoy);
 }
 
 TEST_P(Adding, AFileCopiedIntoTheFolderAppearsByItselfOnce)

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 using Languages::GetString;
 using SampleGames::ModpackBytes;
 
@@ -154,6 +156,49 @@ TEST_P(Adding, APathOnTheCommandLineNamesTheFileThatItSpellsBackslashAndAll)
         EXPECT_EQ(PackageFiles(), (QStringList{"..\\Escape.k3", "other.k3"}));
     }
     EXPECT_EQ(Downloads.ReadExactly("Escape.k3"), decoy);
+}
+
+TEST_P(Adding, WhenThePackageFolderIsALinkTheListFollowsWhatItsNameLeadsTo)
+{
+    // On a larger disk, say.
+    const TestFolder disk;
+    disk.Write("First/Old.k3", Plain("Old").ToBytes());
+    disk.Write("Second/New.k3", Plain("New").ToBytes());
+    const QString packages = Game.PackagePath().chopped(1);
+    Platform::RemoveFolderTree(packages);
+    ASSERT_TRUE(QFile::link(disk.Path("First"), packages));
+    Start();
+    AwaitList("Old");
+
+    const struct
+    {
+        const char* Way;
+        std::function<void()> Replace;
+        QString Listed;
+    } ways[] = {{"the link leads elsewhere",
+                 [&] {
+                     // As "ln -sfn" does it: a new link takes the old one's name.
+                     ASSERT_TRUE(QFile::link(disk.Path("Second"), packages + ".new"));
+                     ASSERT_EQ(std::rename(QFile::encodeName(packages + ".new"), QFile::encodeName(packages)), 0);
+                 },
+                 "New"},
+                {"a real folder takes the link's place",
+                 [&] {
+                     ASSERT_TRUE(QFile::remove(packages));
+                     Game.Program.Write(Edition::Of(GetParam()).PackagesFolder() + "/Real.k3", Plain("Real").ToBytes());
+                 },
+                 "Real"}};
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.Way);
+        way.Replace();
+        AwaitList(way.Listed);
+        // What comes into the folder that the name leads to now is heard of.
+        Game.Program.Write(Edition::Of(GetParam()).PackagesFolder() + "/Heard.k3", Plain("Heard").ToBytes());
+        AwaitList("Heard, " + way.Listed);
+        Platform::RemoveFile(Game.PackagePath("Heard.k3"));
+        AwaitList(way.Listed);
+    }
 }
 
 TEST_P(Adding, AFileCopiedIntoTheFolderAppearsByItselfOnce)

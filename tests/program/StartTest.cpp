@@ -90,7 +90,7 @@ TEST_F(InstalledProgram, SavesBeforeItEndsWhetherItsWindowIsClosedOrDestroyed)
 
 TEST_F(InstalledProgram, EndsWithoutAWindowForAnUnknownEditionOrABrokenInstallation)
 {
-    for (const char* argument : {"-game=KV5", "-game=kv3nw", "-game"})
+    for (const char* argument : {"-game=KV5", "-game=kv3nw", "-game", "-game=..\\..\\kv5"})
         EXPECT_TRUE(EndsWell(Launch({argument}))) << argument;
     EXPECT_FALSE(Log().contains("Directly launching"));
 

@@ -17,6 +17,7 @@
 #include "ModInstallerData/editors/values/EditorControls.h"
 #include "ModInstallerDataCore/formats/Arguments.h"
 #include "ModInstallerDataCore/formats/GameType.h"
+#include "ModInstallerDataCore/platform/Paths.h"
 
 #include <QTimer>
 #include <QUrl>
@@ -280,7 +281,7 @@ public:
     bool ShowConflicting = false;
     /// The list shows the script packages in place of the others.
     bool ScriptsPanelOpen = false;
-    QString PresetFromCommandLine;
+    Platform::NativePath PresetFromCommandLine;
 
 private:
     enum class ListState

@@ -148,7 +148,7 @@ TEST_F(StartedProgram, EndsWhenItsWindowGoesWhileItTellsThatItsClosingSaveFailed
 
 TEST_F(InstalledProgram, EndsWithoutAWindowForAnUnknownEditionOrABrokenInstallation)
 {
-    for (const char* argument : {"-game=KV5", "-game=kv3nw", "-game"})
+    for (const char* argument : {"-game=KV5", "-game=kv3nw", "-game", "-game=..\\..\\kv5"})
         EXPECT_TRUE(EndsWell(Launch({argument}))) << argument;
     EXPECT_FALSE(Log().contains("Directly launching"));
 

@@ -353,6 +353,12 @@ TEST_F(SavegamesInKV5, AFolderThatTheLauncherDoesNotKnowIsPicked)
     Click("profilePath");
     Pick(Game.Games.Path("KV5"));
     Confirm(Text::BadProfileFolderTitle);
+    // The folder is kept as a stored path, in which this would lead to the user's folder.
+    const Platform::NativePath backslashed(Game.Games.Path("Decoy\\..\\Elsewhere"));
+    Platform::CreateFolder(Game.Games.Path("Decoy"));
+    Platform::CreateFolder(backslashed);
+    Pick(backslashed.Text());
+    Confirm(Text::BadProfileFolderTitle);
     Pick(user);
     Await("the setting", [&] { return Setting("ProfileLocation") == user + '\\' + original.dirName() + '\\'; });
 

@@ -128,6 +128,14 @@ QCoro::Task<> MainClass::SelectProfilePath()
         if (userFolder.isEmpty())
             co_return;
 
+        // The folder is kept as a stored path, in which a "\" of the picked path would be a separator.
+        if (userFolder.contains('\\'))
+        {
+            Logging::Write("Incorrect saves path " + userFolder);
+            co_await Tell(Text::BadProfileFolderTitle, Text::BadProfileFolder);
+            continue;
+        }
+
         const QString gameId = Core->FindAndGetGameID();
         ProfileLocation = ProfileFolderOfUser(userFolder, gameId);
         Logging::Write("Saves path " + ProfileLocation);

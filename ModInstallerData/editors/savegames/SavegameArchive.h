@@ -46,7 +46,7 @@ public:
     static constexpr qint64 LargestSnapshot = 256 << 20;
     /// The largest archive that can be read within its limits: each entry but the index a stored file of `LargestFile`,
     /// with room for its headers (a name and an extra field of 64 KiB each) and for what deflating adds, and the index
-    /// and the directory at their limits. Just under 4 TiB; a download of one is held to it.
+    /// and the directory at their limits. Some 4.1 TiB; a download of one is held to it.
     static constexpr qint64 LargestArchive = (ArchiveLimits::Entries - 1) * (LargestFile + (1 << 20)) +
                                              DocumentLimits::Bytes + ArchiveLimits::ZipDirectoryBytes + (1 << 20);
 

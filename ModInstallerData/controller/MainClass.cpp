@@ -7,6 +7,7 @@
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/FolderLock.h"
 #include "ModInstallerDataCore/platform/Processes.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "ModInstallerDataCore/platform/System.h"
@@ -83,8 +84,11 @@ void MainClass::Init(GameType game)
     Platform::SetTempSubfolder(Edition::Of(game).Code);
     TempFolder = Platform::TempFolder();
     ClearTempDir(TempFolder);
-    // Closing a window does not wait for a download.
-    Logging::Attempt({}, [] { Platform::RemoveUnfinishedReplacements(Helpers::BaseDir()); });
+    // Closing a window does not wait for a download. A backup sync that puts its downloads in place holds the lock.
+    Logging::Attempt({}, [] {
+        const Platform::FolderLock lock(Helpers::BaseDir());
+        Platform::RemoveUnfinishedReplacements(Helpers::BaseDir());
+    });
 
     StartStamp = QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss");
 

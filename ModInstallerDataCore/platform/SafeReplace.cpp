@@ -133,9 +133,21 @@ void FileReplacement::Flush()
         Posix::Fail("flush", target);
 }
 
-void FileReplacement::Commit()
+void FileReplacement::Close()
 {
     Flush();
+    file.close();
+}
+
+bool FileReplacement::IsIntact() const
+{
+    return file.isOpen() || QFileInfo::exists(file.fileName());
+}
+
+void FileReplacement::Commit()
+{
+    if (file.isOpen())
+        Flush();
     if (::rename(QFile::encodeName(file.fileName()), QFile::encodeName(target.Text())) != 0)
         Posix::Fail("replace", target);
     committed = true;

@@ -46,6 +46,11 @@ public:
 
     /// Does all of `Commit` that a full disk can fail. For files that belong together: flush each, then commit each.
     void Flush();
+    /// Flushes and closes the file, so that many replacements that wait for their commit hold no descriptors. A closed
+    /// one no longer tells `RemoveUnfinishedReplacements` that its writer lives: see `IsIntact`.
+    void Close();
+    /// False when a closed replacement's file has gone meanwhile, which `Commit` would then fail to put in place.
+    bool IsIntact() const;
     void Commit();
 
 private:

@@ -89,6 +89,33 @@ void Picture::SetBackdrop(Picture* picture)
     Q_EMIT backdropChanged();
 }
 
+void Picture::SetShade(GradientFill* fill)
+{
+    if (fill == shade)
+        return;
+    if (shade)
+        disconnect(shade, nullptr, this, nullptr);
+    shade = fill;
+    shadedBackdrop = 0;
+    if (shade)
+    {
+        using Change = void (QQuickItem::*)();
+        for (const Change change : std::initializer_list<Change>{
+                 &QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged, &QQuickItem::heightChanged,
+                 &QQuickItem::visibleChanged, &QQuickItem::opacityChanged})
+            connect(shade, change, this, &Picture::ShadeChanged);
+        connect(shade, &GradientFill::lookChanged, this, &Picture::ShadeChanged);
+    }
+    ShadeChanged();
+    Q_EMIT backdropChanged();
+}
+
+void Picture::ShadeChanged()
+{
+    shadedBackdrop = 0;
+    Invalidate();
+}
+
 void Picture::SetFrame(const QImage& image, bool drawAgain)
 {
     SetFrame(image, {}, drawAgain);
@@ -305,7 +332,27 @@ QImage Picture::Beneath(QSize pixels) const
         if (item->opacity() < 1)
             return {};
     }
-    return backdrop->OpaqueImage(pixels);
+    const QImage image = backdrop->OpaqueImage(pixels);
+    if (image.isNull() || !shade || !shade->isVisible() || shade->opacity() <= 0)
+        return image;
+    if (!shade->IsPlain() || shade->opacity() < 1 || shade->parentItem() != parentItem())
+        return {};
+    return Shaded(image);
+}
+
+QImage Picture::Shaded(const QImage& image) const
+{
+    if (shadedBackdrop == image.cacheKey() && shaded.size() == image.size())
+        return shaded;
+    shaded = image.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&shaded);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QRectF area = shade->mapRectToItem(this, shade->boundingRect());
+    painter.scale(image.width() / width(), image.height() / height());
+    shade->PaintInto(painter, area);
+    painter.end();
+    shadedBackdrop = image.cacheKey();
+    return shaded;
 }
 
 QImage Picture::OpaqueImage(QSize pixels) const

@@ -113,6 +113,7 @@ void Picture::SetShade(GradientFill* fill)
 void Picture::ShadeChanged()
 {
     shadedBackdrop = 0;
+    shadeLayer = {};
     Invalidate();
 }
 
@@ -344,12 +345,24 @@ QImage Picture::Shaded(const QImage& image) const
 {
     if (shadedBackdrop == image.cacheKey() && shaded.size() == image.size())
         return shaded;
+    // The shade is painted once, and only laid over each new frame of a video.
+    const QRectF area = shade->mapRectToItem(this, shade->boundingRect());
+    const QTransform toPixels = QTransform::fromScale(image.width() / width(), image.height() / height());
+    const QRect inPixels = toPixels.mapRect(area).toAlignedRect() & image.rect();
+    if (shadeLayer.size() != inPixels.size() || shadeLayerPlace != inPixels.topLeft())
+    {
+        shadeLayer = QImage(inPixels.size(), QImage::Format_ARGB32_Premultiplied);
+        shadeLayer.fill(Qt::transparent);
+        shadeLayerPlace = inPixels.topLeft();
+        QPainter painter(&shadeLayer);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(-inPixels.topLeft());
+        painter.setTransform(toPixels, true);
+        shade->PaintInto(painter, area);
+    }
     shaded = image.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&shaded);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QRectF area = shade->mapRectToItem(this, shade->boundingRect());
-    painter.scale(image.width() / width(), image.height() / height());
-    shade->PaintInto(painter, area);
+    painter.drawImage(shadeLayerPlace, shadeLayer);
     painter.end();
     shadedBackdrop = image.cacheKey();
     return shaded;

@@ -112,6 +112,9 @@ private:
     /// The backdrop with the shade laid over it, and which picture or frame of the backdrop that was.
     mutable QImage shaded;
     mutable qint64 shadedBackdrop = 0;
+    /// The shade as painted over the pixels that it covers, and where they begin.
+    mutable QImage shadeLayer;
+    mutable QPoint shadeLayerPlace;
     QImage frame;
     /// Once a frame has named the pixels that changed, the following ones do too.
     bool framesListChanges = false;

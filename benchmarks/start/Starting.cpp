@@ -165,11 +165,12 @@ struct Renderer
 const Renderer Renderers[] = {{"software", "software renderer", 0.1},
                               {nullptr, "no renderer named, where Qt would take Mesa's software OpenGL", 0.2}};
 
-/// Runs `watch` on KV4's and KV5's windows, with the videos of their backgrounds, in each renderer.
+/// Runs `watch` on every edition's window, with the videos of its backgrounds, in each renderer.
 void InEachLiveWindow(const std::function<void(const Installation&, const Desktop&, const Renderer&)>& watch)
 {
-    for (const GameType game : {GameType::KV4, GameType::KV5})
+    for (const Edition& edition : Edition::All())
     {
+        const GameType game = edition.Game;
         const Installation installation(SampleGames::WithMenuVideos(game));
         SampleGames::MakeVideoPack(game, installation.Game.Program.Path());
         const Desktop desktop;

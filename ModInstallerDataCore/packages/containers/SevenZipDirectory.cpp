@@ -228,6 +228,15 @@ public:
             Damaged("its directory is not in order");
     }
 
+    /// Whether a list ends here, where it may go on with `property` alone.
+    bool EndsOr(Property property)
+    {
+        const quint8 next = Byte();
+        if (next != End && next != property)
+            Damaged("its directory is not in order");
+        return next == End;
+    }
+
     /// One bit for each of `count` things, the first in the highest bit.
     std::vector<bool> Bits(qsizetype count)
     {
@@ -329,9 +338,8 @@ void ReadPackInfo(Reader& reader, Streams& streams)
         if (i == 0)
             streams.FirstPackSize = size;
     }
-    if (reader.Byte() == End)
+    if (reader.EndsOr(Crc))
         return;
-    // Which is a checksum.
     reader.Digests(count);
     reader.Expect(End);
 }
@@ -363,9 +371,8 @@ void ReadUnpackInfo(Reader& reader, Streams& streams)
         }
     }
     streams.BlockDigests.assign(count, false);
-    if (reader.Byte() == End)
+    if (reader.EndsOr(Crc))
         return;
-    // Which is a checksum.
     streams.BlockDigests = reader.Digests(count);
     reader.Expect(End);
 }

@@ -55,16 +55,17 @@ QByteArray SevenZipNumber(quint64 value)
     return number;
 }
 
-QByteArray HandMadeSevenZip(const QByteArray& header, bool packed)
+QByteArray HandMadeSevenZip(const QByteArray& header, bool packed, quint8 dictionary)
 {
     QByteArray body, directory = header;
     if (packed)
     {
         body = Lzma2(header);
-        // The packed bytes at the start, and one block of LZMA2 with a dictionary of 2 MiB that unpacks them.
+        // The packed bytes at the start, and one block of LZMA2 that unpacks them.
         directory = "\x17\x06" + SevenZipNumber(0) + SevenZipNumber(1) + '\x09' + SevenZipNumber(body.size()) +
-                    QByteArray::fromHex("00070B010001212101120C") + SevenZipNumber(header.size()) +
-                    QByteArray::fromHex("0A01") + QByteArray(4, '\0') + QByteArray::fromHex("0000");
+                    QByteArray::fromHex("00070B0100012121") + '\x01' + char(dictionary) + '\x0C' +
+                    SevenZipNumber(header.size()) + QByteArray::fromHex("0A01") + QByteArray(4, '\0') +
+                    QByteArray::fromHex("0000");
         qToLittleEndian(Crc(header), directory.data() + directory.size() - 6);
     }
     QByteArray start;

@@ -520,8 +520,10 @@ QByteArray UnpackLzma(const Coder& coder, QByteArrayView packed, qint64 unpacked
         Damaged("its directory's coder is not readable");
     // The library allocates with malloc when it is given no allocator.
     const std::unique_ptr<void, decltype(&std::free)> options(filters[0].options, &std::free);
-    // Nothing refers further back than what was unpacked, so this is all the dictionary needed, whatever is stated.
+    // libarchive allocates the dictionary that is stated, when it unpacks the directory; 7-Zip states 1 MiB at most.
     auto& lzma = *static_cast<lzma_options_lzma*>(filters[0].options);
+    Limit(lzma.dict_size, SevenZipDirectory::LargestDirectory, "bytes of dictionary for its directory");
+    // Nothing refers further back than what was unpacked, so this is all the dictionary needed, whatever is stated.
     lzma.dict_size = std::min<quint64>(lzma.dict_size, std::max<quint64>(LZMA_DICT_SIZE_MIN, unpackedSize));
 
     lzma_stream stream = LZMA_STREAM_INIT;

@@ -298,6 +298,10 @@ TEST_F(Containers, A7zDirectoryThatStatesMoreThanTheLimitsIsRefusedBeforeItIsLis
                     testing::HasSubstr(std::string("The archive states ") + row.Refusal));
     }
     EXPECT_LT(memory.MiBAboveStart(), 64);
+
+    // A packed directory whose coder states a dictionary of 4 GiB, which libarchive would allocate to unpack it.
+    EXPECT_THAT(Refusal(Loose("a.k5", HandMadeSevenZip(EmptyEntriesDirectory(8), true, 40))),
+                testing::HasSubstr("The archive states 4294967295 bytes of dictionary for its directory"));
 }
 
 /// What `packer` writes of as many files as the limit allows, loaded; each in a test of its own, as they take a while.

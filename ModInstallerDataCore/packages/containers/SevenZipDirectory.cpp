@@ -76,7 +76,7 @@ enum class Role
     Unsupported,
 };
 
-constexpr quint64 Copy = 0x00, Lzma1 = 0x030101, Lzma2 = 0x21;
+constexpr quint64 Copy = 0x00, Lzma1 = 0x030101, Lzma2 = 0x21, Ppmd = 0x030401;
 
 struct Method
 {
@@ -88,7 +88,7 @@ struct Method
 // What libarchive 3.6 decodes, and the names of others that 7-Zip writes.
 constexpr Method Methods[] = {
     {Copy, "Copy", Role::Compressor},           {Lzma1, "LZMA", Role::Compressor},
-    {Lzma2, "LZMA2", Role::Compressor},         {0x030401, "PPMd", Role::Compressor},
+    {Lzma2, "LZMA2", Role::Compressor},         {Ppmd, "PPMd", Role::Compressor},
     {0x040108, "Deflate", Role::Compressor},    {0x040202, "BZip2", Role::Compressor},
     {0x03030103, "BCJ", Role::Filter},          {0x0303011B, "BCJ2", Role::Filter},
     {0x03, "Delta", Role::LzmaFilter},          {0x03030205, "PPC", Role::LzmaFilter},
@@ -121,9 +121,12 @@ struct Streams
     std::optional<quint64> FirstPackSize;
     std::optional<Block> FirstBlock;
     std::optional<quint64> FirstUnpackSize;
-    /// Of each block, the number of its out streams and whether its checksum is stated.
+    /// Of each block, the number of its out streams, whether its checksum is stated, the memory that its coders state
+    /// and, when they are stated, the number of its files.
     std::vector<qsizetype> OutStreams;
     std::vector<bool> BlockDigests;
+    std::vector<quint64> BlockMemory;
+    std::vector<qsizetype> BlockFiles;
 };
 
 /// libarchive allocates for each thing that the directory states before it reads the thing, and it keeps what it
@@ -181,6 +184,20 @@ void RequireDecodable(const Block& block)
     }
     if (lzmaFilter && otherCompressor)
         Unsupported(NameOf(lzmaFilter->Id) + " with " + NameOf(otherCompressor->Id));
+}
+
+/// The dictionary or the model that a coder states, which libarchive allocates when it unpacks the block.
+quint64 StatedMemory(const Coder& coder)
+{
+    const QByteArray& properties = coder.Properties;
+    if ((coder.Id == Lzma1 || coder.Id == Ppmd) && properties.size() >= 5)
+        return qFromLittleEndian<quint32>(properties.constData() + 1);
+    if (coder.Id == Lzma2 && !properties.isEmpty())
+    {
+        const auto bits = quint8(properties[0]);
+        return bits >= 40 ? 0xFFFFFFFF : quint64(2 | (bits & 1)) << (bits / 2 + 11);
+    }
+    return 0;
 }
 
 /// The directory's bytes, with 7z's numbers; each read is checked against their end. The directory is read as
@@ -357,6 +374,10 @@ void ReadUnpackInfo(Reader& reader, Streams& streams)
         Block block = ReadBlock(reader, tally);
         RequireDecodable(block);
         streams.OutStreams.push_back(block.OutStreams);
+        quint64 memory = 0;
+        for (const Coder& coder : block.Coders)
+            memory = std::max(memory, StatedMemory(coder));
+        streams.BlockMemory.push_back(memory);
         if (i == 0)
             streams.FirstBlock = std::move(block);
     }
@@ -378,10 +399,11 @@ void ReadUnpackInfo(Reader& reader, Streams& streams)
 }
 
 /// How the unpacked bytes of each block divide into files.
-void ReadSubStreams(Reader& reader, const Streams& streams)
+void ReadSubStreams(Reader& reader, Streams& streams)
 {
     const qsizetype blocks = std::ssize(streams.OutStreams);
-    std::vector<qsizetype> files(blocks, 1);
+    std::vector<qsizetype>& files = streams.BlockFiles;
+    files.assign(blocks, 1);
     quint8 property = reader.Byte();
     if (property == NumUnpackStream)
     {
@@ -440,11 +462,40 @@ Streams ReadStreams(Reader& reader)
     return streams;
 }
 
+/// libarchive reads the target of a link as it lists the archive, and so allocates the memory that the coders of the
+/// link's block state. Its entries with content take the files of the blocks in turn.
+void RequireModestBlocksOfLinks(const Streams& streams, const std::vector<bool>& emptyStream,
+                                const std::vector<quint32>& attributes)
+{
+    constexpr quint32 TypeBits = 0170000, Link = 0120000;
+    const qsizetype blocks = std::ssize(streams.BlockFiles);
+    qsizetype block = 0, inBlock = 0;
+    for (qsizetype entry = 0; entry < std::ssize(emptyStream); ++entry)
+    {
+        if (emptyStream[entry])
+            continue;
+        while (inBlock == 0 && block < blocks && streams.BlockFiles[block] == 0)
+            ++block;
+        if (block == blocks)
+            return;
+        if ((attributes[entry] >> 16 & TypeBits) == Link)
+            Limit(streams.BlockMemory[block], SevenZipDirectory::MostMemoryOfALinksBlock,
+                  "bytes of memory for the block of a link");
+        if (++inBlock == streams.BlockFiles[block])
+        {
+            ++block;
+            inBlock = 0;
+        }
+    }
+}
+
 /// The entries, empty ones included, and their properties.
-void ReadFiles(Reader& reader)
+void ReadFiles(Reader& reader, const Streams& streams)
 {
     const qsizetype files = reader.Count(ArchiveLimits::Entries, "entries");
     qsizetype emptyStreams = 0;
+    std::vector<bool> emptyStream(files);
+    std::vector<quint32> attributes(files);
     for (quint8 property; (property = reader.Byte()) != End;)
     {
         const quint64 length = reader.Number();
@@ -454,7 +505,8 @@ void ReadFiles(Reader& reader)
         {
         // These are as long as their bits and numbers, whatever length is stated.
         case EmptyStream:
-            emptyStreams = std::ranges::count(reader.Bits(files), true);
+            emptyStream = reader.Bits(files);
+            emptyStreams = std::ranges::count(emptyStream, true);
             break;
         case EmptyFile:
         case Anti:
@@ -478,13 +530,16 @@ void ReadFiles(Reader& reader)
         {
             const bool all = reader.Byte() != 0;
             reader.Byte();
-            reader.Bytes(4 * quint64(all ? files : std::ranges::count(reader.Bits(files), true)));
+            const std::vector<bool> defined = all ? std::vector<bool>(files, true) : reader.Bits(files);
+            for (qsizetype i = 0; i < files; ++i)
+                attributes[i] = defined[i] ? qFromLittleEndian<quint32>(reader.Bytes(4).data()) : 0;
             break;
         }
         default:
             reader.Bytes(length);
         }
     }
+    RequireModestBlocksOfLinks(streams, emptyStream, attributes);
 }
 
 void CheckHeader(Reader& reader)
@@ -497,16 +552,17 @@ void CheckHeader(Reader& reader)
             reader.Number();
         property = reader.Byte();
     }
+    Streams streams;
     if (property == MainStreams)
     {
-        ReadStreams(reader);
+        streams = ReadStreams(reader);
         property = reader.Byte();
     }
     // Neither 7-Zip nor libarchive has streams besides the main ones.
     if (property == AdditionalStreams)
         Damaged("it has streams that are not supported");
     if (property == FilesInfo)
-        ReadFiles(reader);
+        ReadFiles(reader, streams);
     else if (property != End)
         Damaged("its directory is not in order");
 }

@@ -287,6 +287,19 @@ TEST_F(Containers, A7zDirectoryThatStatesMoreThanTheLimitsIsRefusedBeforeItIsLis
          "100000000 files in its blocks, more than 65535"},
         {"blocks of four coders", BlocksDirectory(40'000, Bytes::fromHex("040100010001000100010002010302"), 4),
          "131072 coders, more than 131070"},
+        // libarchive unpacks a link's target as it lists the archive.
+        {"a link in a block of LZMA2 with a dictionary of 4 GiB",
+         Bytes::fromHex("010406000109010007"
+                        "0B01000121210128"
+                        "0C0100"
+                        "0800"
+                        "00"
+                        "0501"
+                        "1506010020"
+                        "80FFA1"
+                        "00"
+                        "00"),
+         "4294967295 bytes of memory for the block of a link, more than 268435456"},
         {"blocks of a coder of 32 streams each way", BlocksDirectory(5'000, Bytes::fromHex("0111002020") + pairs, 32),
          "262144 streams of coders, more than 262140"},
     };

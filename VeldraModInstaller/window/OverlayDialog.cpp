@@ -180,11 +180,9 @@ void OverlayDialog::HandleKey(int key)
         if (Ui::IsShown(window.Slot(name)))
             Ui::Click(window.Slot(name));
     };
-    // Space types in the box of a name, so Enter confirms that in every edition, as it does wherever OK shows its key.
-    // Otherwise Space confirms and Escape declines or cancels, in the editions with shortcuts.
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    const bool confirms = enter ? edition.EnterConfirms || Ui::IsShown(window.Slot("dialog_input"))
-                                : key == Qt::Key_Space && edition.HasShortcuts && !window.IsTyping();
+    // Escape declines or cancels in the editions with shortcuts.
+    const bool confirms =
+        edition.ConfirmKeys(Ui::IsShown(window.Slot("dialog_input")), window.IsTyping()).contains(Qt::Key(key));
     if (confirms && !MainClass::LoadingDialogOpen)
         click("button_ok");
     else if (key == Qt::Key_Escape && edition.HasShortcuts)

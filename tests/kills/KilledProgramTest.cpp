@@ -2,6 +2,7 @@
 #include "ModInstallerDataCore/game/Records.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
+#include "VeldraModInstaller/window/EditionWindow.h"
 #include "tests/program/InstalledProgram.h"
 #include "tests/support/Printers.h"
 #include "tests/support/SavesArchives.h"
@@ -133,7 +134,7 @@ protected:
         // The first run leaves a settings file behind.
         QProcess& program = Launch({"-game=kv5"});
         window = Screen.AwaitWindow(Title);
-        Screen.Press(window, "f");
+        Screen.Press(window, Qt::Key_F);
         EXPECT_TRUE(AwaitLog(ListReady));
         Screen.Close(window);
         EXPECT_TRUE(EndsWell(program));
@@ -193,10 +194,13 @@ protected:
                   << " the end\n";
     }
 
-    void Answer() const { Screen.Press(window, "Return"); }
+    /// Confirms a dialog by the key that the edition's dialogs take.
+    void Answer() const { Screen.Press(window, ConfirmKey()); }
+    Qt::Key ConfirmKey() const { return EditionWindow::Of(edition.Game).ConfirmKeys(false, false).first(); }
+    Qt::Key NameConfirmKey() const { return EditionWindow::Of(edition.Game).ConfirmKeys(true, true).first(); }
 
     /// Presses the key until the program logs the line: a dialog takes keys only once it has come up.
-    void PressUntil(const QString& key, const QString& line) const
+    void PressUntil(Qt::Key key, const QString& line) const
     {
         const int before = Log().count(line);
         for (int presses = 0; presses < 20; ++presses)
@@ -212,18 +216,18 @@ protected:
         throw Error("The program does not log " + line);
     }
 
-    void PressInstall() const { Screen.Press(window, "w"); }
+    void PressInstall() const { Screen.Press(window, Qt::Key_W); }
     void PressRestore() const
     {
-        PressUntil("p", "Restoring patch files...");
-        PressUntil("Return", "FAT files were changed");
+        PressUntil(Qt::Key_P, "Restoring patch files...");
+        PressUntil(ConfirmKey(), "FAT files were changed");
     }
     void AddSnapshot(const QString& name) const
     {
-        Screen.Press(window, "a");
+        Screen.Press(window, Qt::Key_A);
         QThread::msleep(700);
         Screen.Do({"type", "--delay", "5", name});
-        Answer();
+        Screen.Press(window, NameConfirmKey());
     }
 
     /// Ends the window as its user would, answering what it tells.

@@ -173,6 +173,11 @@ private:
     // ---- The savegame manager: ../editors/savegames/SavegameManager.cpp ----
 
 public:
+    /// Whether the command line asks for the savegame manager's own mode.
+    bool StartsInSavesMode() const;
+    /// That mode's look, its panel in place of the main one, from the first frame on: the start opens the panel only
+    /// once the game has been found.
+    void SavesShowOwnMode(QQuickItem* mainPanel, QQuickItem* savesPanel);
     /// Closing needs only the two panels.
     QCoro::Task<> SavesToggle(bool open, QQuickItem* mainPanel, QQuickItem* savesPanel, QQuickItem* savesList = nullptr,
                               QQuickItem* lastSave = nullptr);
@@ -193,6 +198,9 @@ public:
 
     /// Empty while the panel is closed.
     SavesEntries SavesTable;
+    /// Called once the savegame list holds the table anew, in the same turn, before any frame shows it: the rows can
+    /// have changed under a pointer at rest, and the pane is to change with them.
+    std::function<void()> SavesListRefilled;
 
 private:
     /// Makes the change, if any, and reloads the list behind the loading dialog. False when the change failed.

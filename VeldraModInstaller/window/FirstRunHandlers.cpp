@@ -20,6 +20,7 @@ void ModInstallerWindowBase::ConnectFirstRunPanel()
 
     OnClick(Slot("button_fi_continue"), [this] {
         mainClass->PrepareFirstRunWindowContinue(FirstRunPanelControls());
+        ShowSavesOwnMode();
         return StartController();
     });
 }

@@ -82,10 +82,12 @@ private:
     // ---- The savegame panel: SavegameHandlers.cpp ----
 
     void ConnectSavegames();
+    /// In the savegame manager's own mode, the window shows its panel at once, whatever the start still has to do.
+    void ShowSavesOwnMode();
     QCoro::Task<> SavesButton_Click();
     QCoro::Task<> Button_sexit_Click();
-    /// Once an addition, a renaming or a deletion is over, the pane and the keys mean the snapshot under the pointer.
-    QCoro::Task<> ShowSaveUnderPointerAfter(QCoro::Task<> change);
+    /// As the list is refilled, the pane and the keys mean the snapshot under the pointer, or none.
+    void ShowSaveUnderPointer();
 
     /// The key of the snapshot that the rename and delete buttons mean.
     qint64 hoveredSave = -1;

@@ -403,7 +403,7 @@ public:
     /// Whatever is shown or asked for meanwhile takes its place.
     QCoro::Task<> BuildPackageDescription(QString entryId);
     QCoro::Task<> BuildPackageDescription(std::shared_ptr<const Package> package, bool keepOptions);
-    /// At once: the package and, unless they are kept, its options.
+    /// Without the pause: the package and, unless they are kept, its options, once the page is composed.
     QCoro::Task<> ShowPackageDescription(std::shared_ptr<const Package> package, bool keepOptions);
     void HideHeaderPictureViewer();
 
@@ -430,8 +430,12 @@ private:
 
     void InitDescriptions();
     void CancelPackageDescription() { ++descriptionRequest; }
-    /// After a reload: the package that the view showed, with its options, or nothing once the list lacks it.
-    QCoro::Task<> ShowPackageAnew(std::optional<ShownPackage> shown);
+    /// On a worker: the page of the package's description. None after a failure, which is logged.
+    QCoro::Task<std::optional<QString>> ComposePackageDescription(std::shared_ptr<const Package> package);
+    /// At once: the composed page of the package and, unless they are kept, its options.
+    void ShowPackagePage(const QString& page, const Package& package, bool keepOptions);
+    /// The package of the list that is the one shown before a reload; null once the list lacks it.
+    std::shared_ptr<Package> FindShownPackage(const std::optional<ShownPackage>& shown) const;
     bool OnLinkClicked(const HtmlLink& link);
     QCoro::Task<> ShowHeaderPictureViewer(QString path);
 

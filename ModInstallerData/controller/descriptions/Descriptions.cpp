@@ -141,6 +141,8 @@ void MainClass::ShowPackagePage(const QString& page, const Package& package, boo
     shownPackage = ShownPackage{package.LoadData.FileName, package.Name};
     if (!keepOptions)
         ShowPackageOptions(package);
+    // The pointer has rested on the package for the pause: the page is what the player waits for.
+    framePacer.Hurry();
 }
 
 std::shared_ptr<Package> MainClass::FindShownPackage(const std::optional<ShownPackage>& shown) const

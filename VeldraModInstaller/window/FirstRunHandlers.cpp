@@ -20,7 +20,6 @@ void ModInstallerWindowBase::ConnectFirstRunPanel()
 
     OnClick(Slot("button_fi_continue"), [this] {
         mainClass->PrepareFirstRunWindowContinue(FirstRunPanelControls());
-        ShowSavesOwnMode();
         return StartController();
     });
 }

@@ -94,10 +94,7 @@ void ModInstallerWindowBase::Open()
     // The size is settled before the window appears, so that it does not jump.
     const bool firstRun = mainClass->PrepareFirstRunWindow([this] { return FirstRunPanelControls(); });
     if (!firstRun)
-    {
         PostInit();
-        ShowSavesOwnMode();
-    }
     mainClass->StartGamePoll();
     show();
     // What the window first shows does not wait for the checks and the loading, whose dialog fades in anyway.
@@ -113,13 +110,6 @@ void ModInstallerWindowBase::Open()
         if (!firstRun && closing == Closing::No)
             StartHandler(RunController());
     });
-}
-
-void ModInstallerWindowBase::ShowSavesOwnMode()
-{
-    // Its panel is among the parts that are otherwise made after the first frame, which is to show it already.
-    if (mainClass->StartsInSavesMode())
-        mainClass->SavesShowOwnMode(Slot("mainControls"), Slot("savesControls"));
 }
 
 void ModInstallerWindowBase::ConnectControls()

@@ -64,6 +64,8 @@ private:
 
     // ---- The fixed texts: Localisation.cpp ----
 
+    /// The texts of the language, and in the savegame manager's own mode its panel. Again once the later parts are
+    /// made.
     void PostInit();
 
     // ---- The first-run panel: FirstRunHandlers.cpp ----
@@ -82,8 +84,6 @@ private:
     // ---- The savegame panel: SavegameHandlers.cpp ----
 
     void ConnectSavegames();
-    /// In the savegame manager's own mode, the window shows its panel at once, whatever the start still has to do.
-    void ShowSavesOwnMode();
     QCoro::Task<> SavesButton_Click();
     QCoro::Task<> Button_sexit_Click();
     /// As the list is refilled, the pane and the keys mean the snapshot under the pointer, or none.

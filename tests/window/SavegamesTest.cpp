@@ -4,6 +4,7 @@
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
+#include "UILibrary/Controls.h"
 #include "UILibrary/html/HtmlPanel.h"
 #include "tests/support/HandMadeZips.h"
 #include "tests/support/HostileNames.h"
@@ -171,14 +172,18 @@ TEST_P(Savegames, InTheirOwnModeTheFirstFrameAndEveryOtherShowsTheManagerAndNeve
     {
         bool Packages = false;
         bool Manager = false;
+        /// The manager's own texts, in the language or as the layout has them.
+        QStringList Texts;
     };
-    const auto look = [this] {
+    const QStringList texts{"langEntryHeader", "langEntryLastSave", "button_sdel"};
+    const auto look = [&] {
         // Without making the parts that the window makes only later: the frame shows what exists.
-        const auto shown = [this](const char* name) {
-            const auto* item = Window->rootObject()->findChild<QQuickItem*>(name);
-            return item && item->isVisible();
-        };
-        return Frame{shown("mainControls"), shown("savesControls")};
+        const auto item = [this](const QString& name) { return Window->rootObject()->findChild<QQuickItem*>(name); };
+        const auto shown = [&](const QString& name) { return item(name) && item(name)->isVisible(); };
+        QStringList captions;
+        for (const QString& name : texts)
+            captions << Ui::Text(item(name));
+        return Frame{shown("mainControls"), shown("savesControls"), captions};
     };
     Game.Program.Write(edition.SettingsName() + ".xml", "<Settings><Language>en</Language></Settings>");
     std::vector<Frame> first;
@@ -192,13 +197,17 @@ TEST_P(Savegames, InTheirOwnModeTheFirstFrameAndEveryOtherShowsTheManagerAndNeve
     ASSERT_TRUE(frames);
     std::vector<Frame> seen = first;
     seen.insert(seen.end(), frames->Seen().begin(), frames->Seen().end());
+    QStringList started;
+    for (const QString& name : texts)
+        started << TextOf(name);
     std::vector<size_t> wrong;
     for (size_t frame = 0; frame < seen.size(); ++frame)
     {
-        if (seen[frame].Packages || !seen[frame].Manager)
+        if (seen[frame].Packages || !seen[frame].Manager || seen[frame].Texts != started)
             wrong.push_back(frame);
     }
-    EXPECT_THAT(wrong, testing::IsEmpty()) << "of " << seen.size() << " frames";
+    EXPECT_THAT(wrong, testing::IsEmpty())
+        << "of " << seen.size() << " frames; the first shows " << seen.front().Texts.join(", ").toStdString();
 }
 
 TEST_P(Savegames, WithTheScriptsModeTooTheWindowShowsOnlyWhatTheirOwnModeShows)

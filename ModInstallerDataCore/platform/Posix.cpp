@@ -21,9 +21,38 @@ QByteArray Encoded(const FilePath& path)
     return QFile::encodeName(DiskPath(path).Text());
 }
 
+IoError::Cause CauseOf(int error)
+{
+    switch (error)
+    {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return IoError::Cause::NoRoom;
+    case ENAMETOOLONG:
+        return IoError::Cause::NameTooLong;
+    default:
+        return IoError::Cause::Other;
+    }
+}
+
 void Fail(const char* action, const FilePath& path, int error)
 {
-    throw IoError(QString("Cannot %1 %2: %3").arg(action, path.Shown(), qt_error_string(error)));
+    throw IoError(QString("Cannot %1 %2: %3").arg(action, path.Shown(), qt_error_string(error)), CauseOf(error));
+}
+
+int WriteAll(int descriptor, QByteArrayView bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();)
+    {
+        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : ENOSPC;
+        done += written;
+    }
+    return 0;
 }
 
 void FlushFolderOf(const NativePath& diskPath)

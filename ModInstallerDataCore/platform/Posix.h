@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Paths.h"
 
 #include <QByteArray>
@@ -28,8 +29,15 @@ private:
 /// The path on disk in the system's encoding.
 QByteArray Encoded(const FilePath& path);
 
+/// The cause of an `IoError` for an errno.
+IoError::Cause CauseOf(int error);
+
 /// Throws `IoError`: "Cannot <action> <path>: <reason>".
 [[noreturn]] void Fail(const char* action, const FilePath& path, int error = errno);
+
+/// Writes all of `bytes`, going on after a write that took only a part: a full disk takes what fits without a reason,
+/// and the next write gives it. 0, or the errno of the write that failed (ENOSPC for one that took nothing).
+int WriteAll(int descriptor, QByteArrayView bytes);
 
 /// Makes a creation, renaming or removal in the folder that holds `diskPath` durable.
 void FlushFolderOf(const NativePath& diskPath);

@@ -29,26 +29,20 @@ NativePath FileBehind(const FilePath& path)
     return info.isSymbolicLink() && info.exists() ? NativePath(info.canonicalFilePath()) : diskPath;
 }
 
-[[noreturn]] void FailToWrite(const NativePath& target, const QFile& file)
+[[noreturn]] void FailToWrite(const NativePath& target, const DirectFile& file)
 {
-    throw IoError(QString("Cannot write %1: %2").arg(target.Text(), file.errorString()));
+    throw IoError(QString("Cannot write %1: %2").arg(target.Text(), file.errorString()),
+                  Posix::CauseOf(file.WriteError()));
 }
 } // namespace
 
 qint64 DirectFile::writeData(const char* data, qint64 length)
 {
-    for (qint64 done = 0; done < length;)
+    if (const int error = Posix::WriteAll(handle(), QByteArrayView(data, length)))
     {
-        const ssize_t written = ::write(handle(), data + done, length - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-        {
-            // A write of nothing is no progress either; ENOSPC is what it means for a file.
-            setErrorString(qt_error_string(written < 0 ? errno : ENOSPC));
-            return -1;
-        }
-        done += written;
+        writeError = error;
+        setErrorString(qt_error_string(error));
+        return -1;
     }
     return length;
 }
@@ -57,6 +51,10 @@ FileReplacement::FileReplacement(const FilePath& path) : target(FileBehind(path)
 {
     if (target.FileName().isEmpty())
         throw IoError(QString("Cannot write \"%1\": it names no file").arg(path.Shown()));
+    // Refused here, as the renaming would refuse it only after everything was written.
+    const long longestName = ::pathconf(QFile::encodeName(target.Folder().Text()), _PC_NAME_MAX);
+    if (longestName > 0 && QFile::encodeName(target.FileName()).size() > longestName)
+        Posix::Fail("write", target, ENAMETOOLONG);
 
     file.setFileName(target.Folder().Text() + UnfinishedPrefix +
                      QString::number(QRandomGenerator::system()->generate64(), 16) + UnfinishedEnding);

@@ -10,8 +10,15 @@ namespace Platform
 /// full disk stops part of the way says only "Unknown error".
 class DirectFile : public QFile
 {
+public:
+    /// The errno of the last write that failed; 0 when none did.
+    int WriteError() const { return writeError; }
+
 protected:
     qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    int writeError = 0;
 };
 
 /// Writes a file beside its target and puts it in place on `Commit`, so that a kill or a full disk leaves the old file

@@ -66,6 +66,41 @@ TEST(SafeReplace, AWriteThatFailsMidwayLeavesTheOldFile)
     EXPECT_EQ(ListFiles(Platform::NativePath(folder.Path())), QStringList("settings.xml"));
 }
 
+TEST(IoError, CarriesTheCauseThatTheUserIsToldOf)
+{
+    const TestFolder folder;
+    const QByteArray bytes(2'000, 'x');
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Write;
+        int Errno;
+        IoError::Cause Cause;
+    };
+    const std::vector<Case> cases = {
+        {"replaced", [&] { ReplaceFile(folder.Path("a"), bytes); }, EFBIG, IoError::Cause::NoRoom},
+        // The disk takes a part of the entry, and only the next write says why it takes no more.
+        {"appended", [&] { AppendToFile(folder.Path("log"), bytes); }, EFBIG, IoError::Cause::NoRoom},
+        {"name too long", [&] { ReplaceFile(folder.Path(QString(300, u'n')), "a"); }, ENAMETOOLONG,
+         IoError::Cause::NameTooLong},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Name);
+        const FileSizeLimit fullDisk(1000);
+        try
+        {
+            test.Write();
+            ADD_FAILURE() << "written";
+        }
+        catch (const IoError& error)
+        {
+            EXPECT_THAT(QString(error.what()), HasText(": " + qt_error_string(test.Errno)));
+            EXPECT_EQ(error.Reason, test.Cause);
+        }
+    }
+}
+
 TEST(SafeReplace, AKillLeavesTheOldFileAndARemnantThatIsRemovedLater)
 {
     const TestFolder folder;

@@ -158,9 +158,12 @@ enum class Text : int
     DuplicateIdsTitle = 80355,
     DuplicateIds = 14620, // packages
     InstallFailed = 35046,
-    ReplaceFailed = 98722, // package, file
-    NoSuchArchive = 61734, // package, file
-    FileTooLarge = 61735,  // package, file
+    ReplaceFailed = 98722,      // package, file
+    NoSuchArchive = 61734,      // package, file
+    FileTooLarge = 61735,       // package, file
+    PackageFileChanged = 61736, // package, file
+    PackageDamaged = 61737,     // package, file
+    FolderInTheWay = 61738,     // package, file
     InstalledTitle = 45953,
     Installed = 48528,
     RestoreTitle = 27583,

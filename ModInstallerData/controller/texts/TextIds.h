@@ -70,6 +70,8 @@ enum class Text : int
     LaunchLocationTitle = 54702,
     LaunchedFromTempFolder = 80349,
     LaunchedFromGameFolder = 20145,
+    LaunchFailedNoRoom = 54703, // folder
+    LaunchFailed = 54704,       // reason
     NoPermissionTitle = 54002,
     NoPermission = 44930,
     SettingsNotSavedTitle = 98001,
@@ -227,6 +229,8 @@ enum class Text : int
     UseSaveFailed = 98014,
     UseSaveFileTooLarge = 98015,     // file, limit
     UseSaveSnapshotTooLarge = 98016, // file, limit
+    UseSaveNoRoom = 98018,           // file
+    UseSaveNameTooLong = 98019,      // file
     WritingSave = 44017,
     SaveDetailsHeader = 10221,
     SaveDetailsIntro = 44856,

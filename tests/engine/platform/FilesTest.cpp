@@ -87,17 +87,20 @@ TEST(IoError, CarriesTheCauseThatTheUserIsToldOf)
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.Name);
-        const FileSizeLimit fullDisk(1000);
+        // Told once the limit is gone: the test's own output may lie in a file too.
+        std::optional<IoError> failure;
         try
         {
+            const FileSizeLimit fullDisk(1000);
             test.Write();
-            ADD_FAILURE() << "written";
         }
         catch (const IoError& error)
         {
-            EXPECT_THAT(QString(error.what()), HasText(": " + qt_error_string(test.Errno)));
-            EXPECT_EQ(error.Reason, test.Cause);
+            failure = error;
         }
+        ASSERT_TRUE(failure) << "written";
+        EXPECT_THAT(QString(failure->what()), HasText(": " + qt_error_string(test.Errno)));
+        EXPECT_EQ(failure->Reason, test.Cause);
     }
 }
 

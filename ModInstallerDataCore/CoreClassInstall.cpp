@@ -38,8 +38,17 @@ PackResult CoreClass::Pack(bool packCredits)
     }
 
     // Refused before the run, which begins by taking the earlier install out of the game.
-    if (RefusedBeforeTheRun(InstallPlan(Game, Packages), *game, *known, ThreadsPacking, Replacer))
-        return PackResult::ReplaceError;
+    try
+    {
+        if (RefusedBeforeTheRun(InstallPlan(Game, Packages), *game, *known, ThreadsPacking, Replacer))
+            return PackResult::ReplaceError;
+    }
+    catch (const std::exception&)
+    {
+        // A package file that cannot be read; the game is as it was.
+        Logging::WriteCaught("Packages weren't installed.");
+        return PackResult::Failed;
+    }
 
     return RunInstall({.Game = *game,
                        .Known = *known,

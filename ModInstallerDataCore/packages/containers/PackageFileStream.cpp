@@ -20,6 +20,8 @@ PackageFileStream::PackageFileStream(std::unique_ptr<QFile> opened, qint64 start
 std::unique_ptr<QIODevice> PackageFileStream::Open(const PackageLoadData& loadData)
 {
     // Compared once it is open: what is read from it from now on is this file, whatever takes its name.
+    if (loadData.Identity && !Platform::IdentityOf(loadData.Path()))
+        throw PackageFileChanged(loadData);
     std::unique_ptr<QFile> file = Platform::OpenForReading(loadData.Path());
     if (loadData.Identity && Platform::IdentityOf(*file) != *loadData.Identity)
         throw PackageFileChanged(loadData);

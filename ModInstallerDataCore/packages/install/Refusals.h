@@ -24,6 +24,6 @@ QString PackageFileShown(const PackageLoadData& loadData);
 /// Looks for what refuses a package before the install run begins, which takes the earlier install out of the game:
 /// a package that writes to an archive that the game lacks or over a folder, a package file that is not the one
 /// that the list read, or a modpack member without its checksum. The first one found is reported to `replacer`.
-/// True when there is one.
+/// True when there is one. Throws when a package file cannot be read.
 bool RefusedBeforeTheRun(const InstallPlan& plan, const GameFolder& game, const KnownGame& known, int workers,
                          ReplacerEngine& replacer);

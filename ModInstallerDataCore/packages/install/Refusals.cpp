@@ -85,8 +85,10 @@ bool RefusedBeforeTheRun(const InstallPlan& plan, const GameFolder& game, const 
     }
     catch (const PackageRefused& refused)
     {
-        replacer.ReportError(refused.Owner, refused.File, QString(refused.what()) + " Nothing was installed.",
-                             refused.Kind);
+        QString reason = refused.what();
+        if (!reason.endsWith('.'))
+            reason += '.';
+        replacer.ReportError(refused.Owner, refused.File, reason + " Nothing was installed.", refused.Kind);
         return true;
     }
 }

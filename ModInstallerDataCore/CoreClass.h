@@ -23,7 +23,7 @@ public:
     /// Also moves the edition's modpacks from the program folder into the package folder.
     explicit CoreClass(GameType game);
 
-    static inline const QString BinFolder = QStringLiteral("bin\\");
+    static inline const QString& BinFolder = Edition::BinFolder;
     static constexpr QChar PathSeparator = u'\\';
     static inline const QString& DevNote = Logging::DevNote;
     static inline const QString ObjectTemplatesFile = QStringLiteral("generated\\nomadobjecttemplates_rt.kvb");
@@ -76,8 +76,8 @@ public:
 
     /// Checks the binaries, the patch archive, every archive with a backup and those of `editList`.
     VerifyResult VerifyPatchFiles(const QStringList& editList = {});
-    /// True only after a verification that passed.
-    bool ReadyToPack = false;
+    /// True only after a verification that passed. A worker sets it, the UI thread reads it.
+    std::atomic<bool> ReadyToPack = false;
 
     /// Empty when the archive has no such file. `indexPath` may name the backup of an index.
     QByteArray GetFileFromDat(const QString& indexPath, const QString& gamePath) const;

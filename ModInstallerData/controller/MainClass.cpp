@@ -7,6 +7,7 @@
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
+#include "ModInstallerDataCore/platform/FolderLock.h"
 #include "ModInstallerDataCore/platform/Processes.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "ModInstallerDataCore/platform/System.h"
@@ -89,9 +90,11 @@ MainClass::~MainClass()
 
 std::shared_ptr<void> MainClass::Busy()
 {
-    ++longOperations;
     Idle = false;
-    return std::shared_ptr<void>(nullptr, [this](void*) { Idle = --longOperations == 0; });
+    return std::shared_ptr<void>(nullptr, [this, held = longOperations.Hold()](void*) mutable {
+        held.reset();
+        Idle = longOperations.IsZero();
+    });
 }
 
 void MainClass::Init(GameType game)
@@ -100,8 +103,11 @@ void MainClass::Init(GameType game)
     Platform::SetTempSubfolder(Edition::Of(game).Code);
     TempFolder = Platform::TempFolder();
     ClearTempDir(TempFolder);
-    // Closing a window does not wait for a download.
-    Logging::Attempt({}, [] { Platform::RemoveUnfinishedReplacements(Helpers::BaseDir()); });
+    // Closing a window does not wait for a download. A backup sync that puts its downloads in place holds the lock.
+    Logging::Attempt({}, [] {
+        const Platform::FolderLock lock(Helpers::BaseDir());
+        Platform::RemoveUnfinishedReplacements(Helpers::BaseDir());
+    });
 
     StartStamp = QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss");
 
@@ -161,14 +167,35 @@ void MainClass::EnterCommandLineModes()
 
 QCoro::Task<> MainClass::CloseWindow()
 {
-    // A window that closes before the start has run still keeps what it found, but saves without it if need be.
-    KeepDatedBackup();
-    windowClosing = true;
-    co_await SavesAwaitWriteBack();
+    BeginClosing();
+    co_await savesWritingBack.AwaitZero();
     if (SavesOnlyMode)
         co_await SavesSaveSettings();
     else if (!ScriptsOnlyMode)
         co_await SaveSettings();
+    EndClosing();
+}
+
+void MainClass::CloseWithoutWindow()
+{
+    BeginClosing();
+    // Its result is not seen: the process cannot end between two of its files, but its snapshot's name is not kept.
+    if (!savesWritingBack.IsZero())
+        AbandonTasks();
+    if (!ScriptsOnlyMode)
+        Logging::Attempt("Error when saving settings!", [this] { SaveSettingsNow(); });
+    EndClosing();
+}
+
+void MainClass::BeginClosing()
+{
+    // A window that closes before the start has run still keeps what it found, but saves without it if need be.
+    KeepDatedBackup();
+    windowClosing = true;
+}
+
+void MainClass::EndClosing()
+{
     discordPresence.Disconnect();
     Logging::Write("Proper Mod Installer exit.");
 }

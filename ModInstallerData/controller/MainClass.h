@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModInstallerData/controller/async/OperationCount.h"
 #include "ModInstallerData/controller/backgrounds/FramePacer.h"
 #include "ModInstallerData/controller/backgrounds/LoadingTexts.h"
 #include "ModInstallerData/controller/backgrounds/Screen.h"
@@ -16,6 +17,7 @@
 #include "ModInstallerData/editors/values/EditorControls.h"
 #include "ModInstallerDataCore/formats/Arguments.h"
 #include "ModInstallerDataCore/formats/GameType.h"
+#include "ModInstallerDataCore/platform/Paths.h"
 
 #include <QTimer>
 #include <QUrl>
@@ -58,6 +60,9 @@ public:
     QCoro::Task<> InitWindow(QQuickItem* wikiList);
     /// Saves what the mode has to save. The process may end once this has completed.
     QCoro::Task<> CloseWindow();
+    /// The same, at once, where nothing can be waited for or shown any more, such as when the connection to the window
+    /// system has gone: a failure is only logged. The process has to end right after.
+    void CloseWithoutWindow();
     /// Makes this start's dated backup unless it is there; a failure is only logged, as the window goes anyway. For
     /// the close, also from the first-run panel, which saves nothing.
     void KeepDatedBackup();
@@ -87,8 +92,10 @@ public:
 private:
     void Init(GameType game);
     void EnterCommandLineModes();
+    void BeginClosing();
+    void EndClosing();
 
-    int longOperations = 0;
+    OperationCount longOperations;
 
     // ---- Talking to the user: conversation/Conversation.cpp ----
     // GCC 12 cannot take a braced list in a co_await expression, so give a `LangRepl` a name first.
@@ -131,6 +138,8 @@ public:
     QCoro::Task<> SaveSettings();
     /// Blocks until every save that was started is on disk, for whoever reads or edits the file directly.
     void FinishSavingSettings();
+    /// What `SaveSettings` or, in savegame-only mode, `SavesSaveSettings` saves, on this thread. Throws.
+    void SaveSettingsNow();
     QString SettingsPath() const;
     /// Loads the language for the start-up window, which has no controller.
     static void StartupWndLang();
@@ -199,16 +208,13 @@ private:
     QCoro::Task<bool> SavesLoadArchive(QQuickItem* savesList, std::function<bool(const SavegameArchive&)> change);
     QCoro::Task<> SavesFindProfileFolder();
     QCoro::Task<bool> SavesVerifyPath();
-    /// Completes once no snapshot is being written back, so that the process cannot end between two of its files, and
-    /// a failed write-back has been told.
-    QCoro::Task<> SavesAwaitWriteBack() const;
 
     ListButtonModel savesEntries;
     /// The result of `Busy` while the panel is open.
     std::shared_ptr<void> savesPanelBusy;
-    /// True from the start of a write-back until its result is in `LastSelectedSaveSlot`, which closing saves, or its
-    /// failure has been told.
-    bool savesWritingBack = false;
+    /// From the start of a write-back until its result is in `LastSelectedSaveSlot`, which closing saves, or its
+    /// failure has been told. Closing waits for it, so that the process cannot end between two of its files.
+    OperationCount savesWritingBack;
     /// From the moment that closing the window has begun; no write-back starts after it.
     bool windowClosing = false;
 
@@ -275,7 +281,7 @@ public:
     bool ShowConflicting = false;
     /// The list shows the script packages in place of the others.
     bool ScriptsPanelOpen = false;
-    QString PresetFromCommandLine;
+    Platform::NativePath PresetFromCommandLine;
 
 private:
     enum class ListState

@@ -10,30 +10,29 @@ namespace Md5
 {
 namespace
 {
-class Digest
+void Require(bool succeeded)
 {
-public:
-    Digest() { Require(context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) == 1); }
-
-    void Add(QByteArrayView bytes) { Require(EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) == 1); }
-
-    QByteArray Finish()
-    {
-        QByteArray digest(Size, Qt::Uninitialized);
-        Require(EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char*>(digest.data()), nullptr) == 1);
-        return digest;
-    }
-
-private:
-    static void Require(bool succeeded)
-    {
-        if (!succeeded)
-            throw Error("MD5 is not available");
-    }
-
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context{EVP_MD_CTX_new(), &EVP_MD_CTX_free};
-};
+    if (!succeeded)
+        throw Error("MD5 is not available");
+}
 } // namespace
+
+Digest::Digest() : context(EVP_MD_CTX_new(), &EVP_MD_CTX_free)
+{
+    Require(context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) == 1);
+}
+
+void Digest::Add(QByteArrayView bytes)
+{
+    Require(EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) == 1);
+}
+
+QByteArray Digest::Finish()
+{
+    QByteArray digest(Size, Qt::Uninitialized);
+    Require(EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char*>(digest.data()), nullptr) == 1);
+    return digest;
+}
 
 QByteArray Of(QByteArrayView bytes)
 {

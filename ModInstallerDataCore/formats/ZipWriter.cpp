@@ -36,7 +36,9 @@ void ZipWriter::WriteTo(QIODevice& device) const
     if (items.empty())
     {
         // libzip writes nothing for an archive without entries: this is its bare end record.
-        device.write(QByteArray("PK\5\6").leftJustified(22, '\0'));
+        const QByteArray endRecord = QByteArray("PK\5\6").leftJustified(22, '\0');
+        if (device.write(endRecord) != endRecord.size())
+            throw IoError("Cannot write an empty archive: " + device.errorString());
         return;
     }
 

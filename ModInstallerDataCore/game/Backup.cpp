@@ -33,16 +33,24 @@ void Write(const QString& path, Kind kind, qint64 dataLength = 0)
         return;
 
     Platform::FileReplacement backup(PathOf(path));
-    if (kind == Kind::Absence)
+    Header header{kind, dataLength, 0, Md5::Of({})};
+    if (kind != Kind::Absence)
     {
-        backup.Write(Serialize({kind, 0, 0, Md5::Of({})}));
-    }
-    else
-    {
+        // Length and checksum are those of the bytes copied, all from one opening: a file that changes meanwhile
+        // still gives a backup that passes its check. The header goes in front once they are known.
         const auto file = Platform::OpenForReading(path);
-        backup.Write(Serialize({kind, dataLength, file->size(), Md5::OfFile(path)}));
-        backup.WriteFrom(*file, file->size());
+        header.Length = file->size();
+        backup.Write(Serialize(header));
+        Md5::Digest digest;
+        IO::StreamHelpers::ReadBlocks(*file, header.Length, [&](QByteArrayView block) {
+            digest.Add(block);
+            backup.Write(block);
+        });
+        header.Md5 = digest.Finish();
+        if (!backup.Device().seek(0))
+            throw IoError("Cannot write " + PathOf(path) + ": " + backup.Device().errorString());
     }
+    backup.Write(Serialize(header));
     backup.Commit();
 }
 

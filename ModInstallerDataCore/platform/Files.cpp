@@ -141,7 +141,7 @@ void AppendToFile(const FilePath& path, QByteArrayView bytes)
     const Posix::Descriptor file(::open(Posix::Encoded(path), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
     if (!file)
         Posix::Fail("append to", path);
-    if (const int error = Posix::WriteAll(file.Get(), bytes))
+    if (const int error = Posix::WriteFully(file.Get(), bytes))
         Posix::Fail("append to", path, error);
 }
 

@@ -46,13 +46,8 @@ void GrowingFile::WriteAt(qint64 offset, QByteArrayView bytes)
     if (offset < state->OriginalLength || offset + bytes.size() > state->End)
         Posix::Fail("write outside the reserved part of", state->Path, EINVAL);
 
-    for (qsizetype done = 0; done < bytes.size();)
-    {
-        const ssize_t written = ::pwrite(state->File.Get(), bytes.data() + done, bytes.size() - done, offset + done);
-        if (written < 0 && errno != EINTR)
-            Posix::Fail("write", state->Path);
-        done += std::max<ssize_t>(written, 0);
-    }
+    if (const int failure = Posix::WriteFully(state->File.Get(), bytes, offset))
+        Posix::Fail("write", state->Path, failure);
 
     // Keeps the disk busy while the rest is being unpacked, so that `Flush` has little left to wait for.
     const qint64 before = state->Written.fetch_add(bytes.size());

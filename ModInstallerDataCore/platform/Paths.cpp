@@ -76,11 +76,9 @@ Match LongestMatch(const Match& start, const QStringList& components)
     return best;
 }
 
-QString ResolvedStoredPath(QString path)
+/// `path`, whose only separator is "/", with each of its components spelled as on disk.
+QString SpelledAsOnDisk(const QString& path)
 {
-    if (BeginsWithDrive(path))
-        path =
-            WinePrefix() + "/dosdevices/" + path.left(2).toLower() + (path.mid(2, 1) == "/" ? "" : "/") + path.mid(2);
     if (Exists(path))
         return path;
 
@@ -92,6 +90,14 @@ QString ResolvedStoredPath(QString path)
     if (!path.endsWith('/'))
         resolved.chop(1);
     return resolved;
+}
+
+QString ResolvedStoredPath(QString path)
+{
+    if (BeginsWithDrive(path))
+        path =
+            WinePrefix() + "/dosdevices/" + path.left(2).toLower() + (path.mid(2, 1) == "/" ? "" : "/") + path.mid(2);
+    return SpelledAsOnDisk(path);
 }
 
 void CheckOutsideName(const QString& folder, const QString& name)
@@ -121,6 +127,13 @@ NativePath DiskPath(const FilePath& given)
     if (given.IsNative())
         return NativePath(given.Shown());
     return NativePath(ResolvedStoredPath(WithSlashes(given.Shown())));
+}
+
+NativePath WithCaseOnDisk(const NativePath& path)
+{
+    if (path.IsEmpty() || path.Text().contains(QChar::Null))
+        return path;
+    return NativePath(SpelledAsOnDisk(path.Text()));
 }
 
 NativePath EntryOf(const NativePath& folder, const QString& name)
@@ -165,7 +178,8 @@ QString FileNameOf(const QString& path)
 
 bool IsPathArgument(const QString& argument)
 {
-    return !argument.startsWith('-') && (argument.endsWith(".k3p", Qt::CaseInsensitive) || FileExists(argument));
+    return !argument.startsWith('-') &&
+           (argument.endsWith(".k3p", Qt::CaseInsensitive) || FileExists(NativePath(argument)));
 }
 
 QString WinePrefix()

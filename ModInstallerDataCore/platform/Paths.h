@@ -6,9 +6,9 @@
 
 // Two kinds of path reach the platform layer. A stored path comes from the games' and the program's own records and
 // settings and keeps their form: either separator, perhaps a drive letter, often lower-cased. A native path is one this
-// system gave (a folder listing, a file picker, a dropped file) or one the program built from such a path: "\" is an
-// ordinary character in it, and it is used exactly as written. A plain `QString` is a stored path; a native path has
-// its own type, so that a name read from a folder can never be taken for a stored path.
+// system gave (a folder listing, a file picker, a dropped file, the command line) or one the program built from such a
+// path: "\" is an ordinary character in it, and it is used exactly as written. A plain `QString` is a stored path; a
+// native path has its own type, so that a name read from a folder can never be taken for a stored path.
 namespace Platform
 {
 /// A path on this system, used exactly as written. Whatever is appended to it is taken as it is too.
@@ -58,6 +58,11 @@ private:
 /// The path on disk. A native path is that already. For a stored path a drive letter leads through the Wine prefix;
 /// each component is taken exactly, else ignoring case; what does not exist stays as written.
 NativePath DiskPath(const FilePath& path);
+
+/// A native path whose letter case was lost on the way, as the command line's parser holds its paths in lower case:
+/// each component is found as `DiskPath` finds those of a stored path, exactly, else ignoring case, while "\" stays an
+/// ordinary character and nothing is read as a drive letter.
+NativePath WithCaseOnDisk(const NativePath& path);
 
 /// The entry `name` of `folder`, which ends with "/": the one spelled so, else one whose name differs in case only, as
 /// the games' records and the package list match names, else `name` as it is. `name` is one name alone, "\" and all;

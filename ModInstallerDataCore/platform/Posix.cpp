@@ -41,15 +41,20 @@ void Fail(const char* action, const FilePath& path, int error)
     throw IoError(QString("Cannot %1 %2: %3").arg(action, path.Shown(), qt_error_string(error)), CauseOf(error));
 }
 
-int WriteAll(int descriptor, QByteArrayView bytes)
+int WriteFully(int descriptor, QByteArrayView bytes, qint64 offset)
 {
     for (qsizetype done = 0; done < bytes.size();)
     {
-        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        const char* next = bytes.data() + done;
+        const qsizetype left = bytes.size() - done;
+        const ssize_t written =
+            offset < 0 ? ::write(descriptor, next, left) : ::pwrite(descriptor, next, left, offset + done);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return written < 0 ? errno : ENOSPC;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return ENOSPC;
         done += written;
     }
     return 0;

@@ -35,9 +35,9 @@ IoError::Cause CauseOf(int error);
 /// Throws `IoError`: "Cannot <action> <path>: <reason>".
 [[noreturn]] void Fail(const char* action, const FilePath& path, int error = errno);
 
-/// Writes all of `bytes`, going on after a write that took only a part: a full disk takes what fits without a reason,
-/// and the next write gives it. 0, or the errno of the write that failed (ENOSPC for one that took nothing).
-int WriteAll(int descriptor, QByteArrayView bytes);
+/// Writes all of `bytes` at `offset`, or at the file position when it is negative. Returns 0, or the reason for
+/// stopping: a write that makes no progress is a full disk.
+int WriteFully(int descriptor, QByteArrayView bytes, qint64 offset = -1);
 
 /// Makes a creation, renaming or removal in the folder that holds `diskPath` durable.
 void FlushFolderOf(const NativePath& diskPath);

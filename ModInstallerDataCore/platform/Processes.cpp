@@ -49,6 +49,14 @@ bool IsProcessRunning(const QString& name)
     return std::ranges::any_of(processIds, [&](const QString& id) { return IsNamed(id, identity); });
 }
 
+std::chrono::nanoseconds TimeWaitedForAProcessor()
+{
+    // The scheduler's account of this thread: its time on a processor, its time ready but waiting, its turns.
+    QFile file("/proc/thread-self/schedstat");
+    const QList<QByteArray> fields = file.open(QIODevice::ReadOnly) ? file.read(256).split(' ') : QList<QByteArray>();
+    return std::chrono::nanoseconds(fields.size() > 1 ? fields[1].toLongLong() : 0);
+}
+
 void StartProcess(const QString& executable, const QStringList& arguments, const QString& workingFolder)
 {
     const QString program = QFileInfo(DiskPath(executable).Text()).absoluteFilePath();

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <chrono>
+
 namespace Platform
 {
 /// Whether a process of this name runs. Case and an ending ".exe" do not count.
@@ -17,6 +19,10 @@ QString ExecutablePath();
 /// which a block is mapped on its own, and the free memory kept, which the allocator would otherwise adjust as it goes.
 /// Call it first thing.
 void GrowHeapInLargeSteps();
+
+/// How long the calling thread has waited for a processor while it was ready to run, since it began: the part of its
+/// pauses that a busy machine made rather than its own work or its own waiting.
+std::chrono::nanoseconds TimeWaitedForAProcessor();
 
 /// Ends the process at once: no destructor runs and no other thread is waited for.
 [[noreturn]] void ExitProcess(int exitCode);

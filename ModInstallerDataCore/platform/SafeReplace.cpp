@@ -29,22 +29,43 @@ NativePath FileBehind(const FilePath& path)
     return info.isSymbolicLink() && info.exists() ? NativePath(info.canonicalFilePath()) : diskPath;
 }
 
+[[noreturn]] void FailToWrite(const NativePath& target, const QString& reason, int error = 0)
+{
+    throw IoError(QString("Cannot write %1: %2").arg(target.Text(), reason), Posix::CauseOf(error));
+}
+
 [[noreturn]] void FailToWrite(const NativePath& target, const DirectFile& file)
 {
-    throw IoError(QString("Cannot write %1: %2").arg(target.Text(), file.errorString()),
-                  Posix::CauseOf(file.WriteError()));
+    FailToWrite(target, file.errorString(), file.WriteError());
+}
+
+/// Returns 0 or the reason. Without this, a file readable only by its owner would come back readable by all.
+int KeepPermissionsOf(const NativePath& target, int replacement)
+{
+    struct stat old = {};
+    struct stat made = {};
+    if (::stat(QFile::encodeName(target.Text()), &old) != 0 || ::fstat(replacement, &made) != 0 ||
+        (old.st_mode & 0777) == (made.st_mode & 0777))
+        return 0;
+    // A file system that keeps no permissions refuses this, and the old file had none to keep.
+    return ::fchmod(replacement, old.st_mode & 0777) != 0 && errno != ENOTSUP ? errno : 0;
+}
+
+void SetTime(DirectFile& file, const QDateTime& time, QFile::FileTime which, const NativePath& target)
+{
+    if (time.isValid() && !file.setFileTime(time, which))
+        FailToWrite(target, file);
 }
 } // namespace
 
 qint64 DirectFile::writeData(const char* data, qint64 length)
 {
-    if (const int error = Posix::WriteAll(handle(), QByteArrayView(data, length)))
-    {
-        writeError = error;
-        setErrorString(qt_error_string(error));
-        return -1;
-    }
-    return length;
+    if (writeError == 0)
+        writeError = Posix::WriteFully(handle(), QByteArrayView(data, length));
+    if (writeError == 0)
+        return length;
+    setErrorString(qt_error_string(writeError));
+    return -1;
 }
 
 FileReplacement::FileReplacement(const FilePath& path) : target(FileBehind(path))
@@ -63,9 +84,11 @@ FileReplacement::FileReplacement(const FilePath& path) : target(FileBehind(path)
     // The lock tells RemoveUnfinishedReplacements that the writer lives.
     ::flock(file.handle(), LOCK_EX | LOCK_NB);
 
-    struct stat old = {};
-    if (::stat(QFile::encodeName(target.Text()), &old) == 0)
-        ::fchmod(file.handle(), old.st_mode & 0777);
+    if (const int failure = KeepPermissionsOf(target, file.handle()))
+    {
+        ::unlink(QFile::encodeName(file.fileName()));
+        Posix::Fail("keep the permissions of", target, failure);
+    }
 }
 
 FileReplacement::~FileReplacement()
@@ -103,17 +126,31 @@ void FileReplacement::SetPermissions(QFile::Permissions permissions)
 
 void FileReplacement::Flush()
 {
+    if (file.WriteError() != 0)
+        FailToWrite(target, file);
     if (file.error() != QFile::NoError || !file.flush())
         FailToWrite(target, file);
-    if (modificationTime.isValid() && !file.setFileTime(modificationTime, QFile::FileModificationTime))
-        FailToWrite(target, file);
+    SetTime(file, modificationTime, QFile::FileModificationTime, target);
+    SetTime(file, accessTime, QFile::FileAccessTime, target);
     if (::fsync(file.handle()) != 0)
         Posix::Fail("flush", target);
 }
 
-void FileReplacement::Commit()
+void FileReplacement::Close()
 {
     Flush();
+    file.close();
+}
+
+bool FileReplacement::IsIntact() const
+{
+    return file.isOpen() || QFileInfo::exists(file.fileName());
+}
+
+void FileReplacement::Commit()
+{
+    if (file.isOpen())
+        Flush();
     if (::rename(QFile::encodeName(file.fileName()), QFile::encodeName(target.Text())) != 0)
         Posix::Fail("replace", target);
     committed = true;

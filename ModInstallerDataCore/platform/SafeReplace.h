@@ -11,7 +11,10 @@ namespace Platform
 class DirectFile : public QFile
 {
 public:
-    /// The errno of the last write that failed; 0 when none did.
+    /// The reason why a write failed, or empty. It stays, and later writes fail too: the file has a gap or lacks its
+    /// end.
+    QString WriteFailure() const { return writeError ? qt_error_string(writeError) : QString(); }
+    /// The errno of that write; 0 while none failed.
     int WriteError() const { return writeError; }
 
 protected:
@@ -36,20 +39,27 @@ public:
     /// Writes the next `length` bytes of `source`.
     void WriteFrom(QIODevice& source, qint64 length);
 
-    /// For writers that have to seek. They must check their own writes.
+    /// For writers that have to seek. A write that fails through it fails the replacement too.
     QFile& Device() { return file; }
 
     void SetPermissions(QFile::Permissions permissions);
     void SetModificationTime(const QDateTime& time) { modificationTime = time; }
+    void SetAccessTime(const QDateTime& time) { accessTime = time; }
 
     /// Does all of `Commit` that a full disk can fail. For files that belong together: flush each, then commit each.
     void Flush();
+    /// Flushes and closes the file, so that many replacements that wait for their commit hold no descriptors. A closed
+    /// one no longer tells `RemoveUnfinishedReplacements` that its writer lives: see `IsIntact`.
+    void Close();
+    /// False when a closed replacement's file has gone meanwhile, which `Commit` would then fail to put in place.
+    bool IsIntact() const;
     void Commit();
 
 private:
     NativePath target;
     DirectFile file;
     QDateTime modificationTime;
+    QDateTime accessTime;
     bool committed = false;
 };
 

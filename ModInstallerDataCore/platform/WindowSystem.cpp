@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QThread>
 
 #include <xcb/xcb.h>
 
@@ -41,4 +42,31 @@ void Platform::OnWindowDestroyed(QObject* receiver, std::function<void(quintptr 
 {
     // The filter takes itself out of the application as it is deleted with the receiver.
     new DestroyedWindowFilter(receiver, std::move(destroyed));
+}
+
+namespace
+{
+xcb_connection_t* watchedConnection = nullptr;
+std::function<void()> onLost;
+QtMessageHandler earlierHandler = nullptr;
+
+/// Qt warns of a broken connection just before it ends the process, on the UI thread, and has no other hook for it.
+/// Whatever the warning says, one that comes while the connection has broken is the last moment to act.
+void NoticeLostConnection(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool lost = xcb_connection_has_error(watchedConnection) != 0 &&
+                      QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (earlierHandler)
+        earlierHandler(type, context, message);
+    // Once only: what the ending itself warns of passes on.
+    if (lost && onLost)
+        std::exchange(onLost, nullptr)();
+}
+} // namespace
+
+void Platform::OnWindowSystemLost(xcb_connection_t* connection, std::function<void()> lost)
+{
+    watchedConnection = connection;
+    onLost = std::move(lost);
+    earlierHandler = qInstallMessageHandler(NoticeLostConnection);
 }

@@ -1,6 +1,7 @@
 #include "VeldraModInstaller/Startup/StartupWnd.h"
 
 #include "ModInstallerData/controller/MainClass.h"
+#include "ModInstallerData/controller/async/Async.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/InstallationSettings.h"
 #include "ModInstallerDataCore/formats/StringExtensions.h"
@@ -17,6 +18,13 @@ constexpr QSize WindowSize(1000, 600);
 GameType EditionOf(const QQuickItem* button)
 {
     return StringExtensions::GameTypeFromString(Ui::Tag(button));
+}
+
+QCoro::Task<QString> StoreQuickSnapshot(GameType edition)
+{
+    const auto store = [edition] { return MainClass::SavesAddFast(edition); };
+    const bool stored = co_await RunInBackground(store);
+    co_return Languages::GetString(stored ? Text::QuickSaveStored : Text::QuickSaveFailed);
 }
 } // namespace
 
@@ -76,7 +84,7 @@ void StartupWnd::SetUpTiles(bool savesMode)
     for (QQuickItem* quickButton : Slot("btns2")->childItems())
     {
         Ui::SetText(quickButton, Languages::GetString(Text::QuickSaveTitle));
-        OnClick(quickButton, [this, quickButton] { ButtonAdd_Click(quickButton); });
+        OnClick(quickButton, [this, quickButton] { return ButtonAdd_Click(quickButton); });
     }
 }
 
@@ -89,10 +97,17 @@ void StartupWnd::Button_Click(const QQuickItem* tile)
     close();
 }
 
-void StartupWnd::ButtonAdd_Click(const QQuickItem* quickButton)
+QCoro::Task<> StartupWnd::ButtonAdd_Click(const QQuickItem* quickButton)
 {
-    const bool stored = MainClass::SavesAddFast(EditionOf(quickButton));
-    ShowResult(Text::QuickSaveTitle, Languages::GetString(stored ? Text::QuickSaveStored : Text::QuickSaveFailed));
+    return AwaitWork(Text::QuickSaveTitle, Text::QuickSaveTitle, StoreQuickSnapshot(EditionOf(quickButton)));
+}
+
+QCoro::Task<> StartupWnd::AwaitWork(Text title, Text resultTitle, QCoro::Task<QString> work)
+{
+    dialog.ShowDialog(Languages::GetString(title), {}, {}, StartupDialog::Extra::Spinner);
+    const QString result = co_await work;
+    co_await dialog.Close();
+    ShowResult(resultTitle, result);
 }
 
 void StartupWnd::ShowResult(Text title, const QString& text)

@@ -23,15 +23,16 @@ private:
     // The choice of an edition.
     void SetUpTiles(bool savesMode);
     void Button_Click(const QQuickItem* tile);
-    void ButtonAdd_Click(const QQuickItem* quickButton);
+    /// Stores the snapshot on the pool, behind the spinner: it may read and write hundreds of MiB.
+    QCoro::Task<> ButtonAdd_Click(const QQuickItem* quickButton);
     void ShowResult(Text title, const QString& text);
+    /// Shows the spinner under `title` until the work is done, and then the text that it gives under `resultTitle`.
+    QCoro::Task<> AwaitWork(Text title, Text resultTitle, QCoro::Task<QString> work);
 
     // SyncHandlers.cpp
     void SetUpSync();
     void ButtonSync_Click();
     QCoro::Task<> StoreAccount();
-    /// Shows the spinner under `title` until the work is done, and then the text that it gives.
-    QCoro::Task<> AwaitSync(Text title, QCoro::Task<QString> work);
 
     // CrashReportHandlers.cpp
     void SetUpCrashReport(const QString& crashedLog);

@@ -23,8 +23,12 @@ void StartupWnd::ButtonSync_Click()
                           StartupDialog::Extra::FtpForm);
         return;
     }
-    const auto download = [this] { return AwaitSync(Text::SyncDownloadingTitle, MainClass::SyncSettings(true)); };
-    const auto upload = [this] { return AwaitSync(Text::SyncUploadingTitle, MainClass::SyncSettings(false)); };
+    const auto download = [this] {
+        return AwaitWork(Text::SyncDownloadingTitle, Text::SyncTitle, MainClass::SyncSettings(true));
+    };
+    const auto upload = [this] {
+        return AwaitWork(Text::SyncUploadingTitle, Text::SyncTitle, MainClass::SyncSettings(false));
+    };
     dialog.ShowDialog(title, Languages::GetString(Text::SyncDirectionQuestion),
                       {cancel,
                        {Languages::GetString(Text::SyncDownloadButton), download},
@@ -33,15 +37,7 @@ void StartupWnd::ButtonSync_Click()
 
 QCoro::Task<> StartupWnd::StoreAccount()
 {
-    return AwaitSync(Text::SyncTitle,
+    return AwaitWork(Text::SyncTitle, Text::SyncTitle,
                      MainClass::SyncSave(Ui::Text(Slot("dialogSyncHost")), Ui::Text(Slot("dialogSyncUser")),
                                          Ui::Text(Slot("dialogSyncPass"))));
-}
-
-QCoro::Task<> StartupWnd::AwaitSync(Text title, QCoro::Task<QString> work)
-{
-    dialog.ShowDialog(Languages::GetString(title), {}, {}, StartupDialog::Extra::Spinner);
-    const QString result = co_await work;
-    co_await dialog.Close();
-    ShowResult(Text::SyncTitle, result);
 }

@@ -5,11 +5,14 @@
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/formats/StringExtensions.h"
 #include "ModInstallerDataCore/game/Edition.h"
+#include "ModInstallerDataCore/platform/EndRequests.h"
+#include "ModInstallerDataCore/platform/Processes.h"
+#include "ModInstallerDataCore/platform/WindowSystem.h"
 #include "UILibrary/Library.h"
 #include "VeldraModInstaller/Startup/StartupWnd.h"
 #include "VeldraModInstaller/app/CrashPath.h"
-#include "VeldraModInstaller/app/SelectMI.h"
 #include "VeldraModInstaller/window/EditionWindow.h"
+#include "VeldraModInstaller/window/ModInstallerWindowBase.h"
 
 #include <QDBusConnection>
 #include <QDesktopServices>
@@ -91,14 +94,47 @@ void App::OnStartup()
 {
     LogBanner();
     InstallCrashPath(arguments());
+    Platform::OnEndRequested(this, [this] { CloseWindows(); });
+    if (auto* x11 = nativeInterface<QNativeInterface::QX11Application>())
+        Platform::OnWindowSystemLost(x11->connection(), [this] { EndWithoutWindowSystem(); });
 
     const Arguments commandLine(arguments());
     if (const std::optional<QString> game = commandLine["game"])
     {
-        SelectMI::Run(StringExtensions::GameTypeFromString(*game));
+        OpenEdition(StringExtensions::GameTypeFromString(*game));
         return;
     }
     Logging::Write("Displaying startup window...");
-    startupWindow = std::make_unique<StartupWnd>(commandLine, SelectMI::Run);
+    startupWindow = std::make_unique<StartupWnd>(commandLine, [this](GameType game) { OpenEdition(game); });
     startupWindow->show();
+}
+
+void App::OpenEdition(GameType game)
+{
+    edition = SelectMI::Run(game);
+}
+
+void App::CloseWindows()
+{
+    bool closing = false;
+    for (QWindow* window : {static_cast<QWindow*>(edition.Window.get()), static_cast<QWindow*>(startupWindow.get())})
+    {
+        if (window && window->isVisible())
+        {
+            // A close that is under way goes on as it was.
+            window->close();
+            closing = true;
+        }
+    }
+    // Such as while the message that another process shows the edition waits.
+    if (!closing)
+        Platform::ExitProcess(0);
+}
+
+void App::EndWithoutWindowSystem()
+{
+    // The start-up window has nothing to save.
+    if (edition.Window)
+        edition.Window->CloseWithoutWindowSystem();
+    Platform::ExitProcess(0);
 }

@@ -13,21 +13,17 @@
 
 namespace
 {
-std::unique_ptr<Platform::InstanceLock> instanceMutex;
-std::unique_ptr<ModInstallerWindowBase> mainWindow;
-
 void ShowExistingWindow(const Edition& edition)
 {
     Platform::InstanceLock::AskHolderToShow(edition.MutexName());
 }
 
-bool TakeMutex(const Edition& edition)
+std::unique_ptr<Platform::InstanceLock> TakeMutex(const Edition& edition)
 {
     try
     {
-        instanceMutex = Platform::InstanceLock::TryAcquire(edition.MutexName());
-        if (instanceMutex)
-            return true;
+        if (auto instanceMutex = Platform::InstanceLock::TryAcquire(edition.MutexName()))
+            return instanceMutex;
         ModInstallerDataCore::Helpers::ErrorMessage(
             edition.WindowTitle() + " is already running. Two instances of same Mod Installer can't be launched.");
         ShowExistingWindow(edition);
@@ -36,21 +32,30 @@ bool TakeMutex(const Edition& edition)
     {
         Logging::WriteCaught("Cannot take the edition's instance lock.");
     }
-    return false;
+    return nullptr;
 }
 } // namespace
 
-void SelectMI::Run(GameType game)
+SelectMI::EditionInstance::EditionInstance() = default;
+SelectMI::EditionInstance::EditionInstance(EditionInstance&&) noexcept = default;
+SelectMI::EditionInstance& SelectMI::EditionInstance::operator=(EditionInstance&&) noexcept = default;
+SelectMI::EditionInstance::~EditionInstance() = default;
+
+SelectMI::EditionInstance SelectMI::Run(GameType game)
 {
     // An identity of its own keeps each process apart in the taskbar.
     QGuiApplication::setDesktopFileName(QUuid::createUuid().toString(QUuid::WithoutBraces));
 
     const Edition* edition = Edition::Find(game);
-    if (!edition || !TakeMutex(*edition))
+    EditionInstance instance;
+    if (edition)
+        instance.InstanceMutex = TakeMutex(*edition);
+    if (!instance.InstanceMutex)
         Platform::ExitProcess(0);
 
     Logging::Write("Directly launching " + edition->WindowTitle() + "...");
-    mainWindow = std::make_unique<ModInstallerWindowBase>(game, Arguments(QCoreApplication::arguments()));
-    instanceMutex->OnShowRequested([] { mainWindow->BringToFront(); });
-    mainWindow->Open();
+    instance.Window = std::make_unique<ModInstallerWindowBase>(game, Arguments(QCoreApplication::arguments()));
+    instance.InstanceMutex->OnShowRequested([window = instance.Window.get()] { window->BringToFront(); });
+    instance.Window->Open();
+    return instance;
 }

@@ -75,10 +75,10 @@ LayoutWindow::LayoutWindow(const QUrl& layout) : QQuickView(EngineFor(layout), n
     On(dragArea, "doubleClicked", [this] { ToggleMaximised(); });
 
     // A window that the desktop destroys from outside gets no close request, and would leave the process running
-    // without it. It closes as if it had been asked to. Qt has let go of the id of a window that it destroyed itself.
+    // without it. Qt has let go of the id of a window that it destroyed itself.
     Platform::OnWindowDestroyed(this, [this](quintptr window) {
         if (handle() && winId() == window)
-            close();
+            DestroyedFromOutside();
     });
 }
 

@@ -58,6 +58,10 @@ public:
     void AfterNextFrame(std::function<void()> then);
 
 protected:
+    /// The window system has destroyed the window without asking, as `xdotool windowclose` does: nobody sees it any
+    /// more. It closes as if it had been asked to.
+    virtual void DestroyedFromOutside() { close(); }
+
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

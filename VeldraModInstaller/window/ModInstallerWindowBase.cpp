@@ -147,9 +147,14 @@ QCoro::Task<> ModInstallerWindowBase::RunController()
     started = true;
 }
 
+bool ModInstallerWindowBase::ClosingSavesNothing() const
+{
+    return closing == Closing::Saved || Ui::IsShown(MadeSlot("firstRunControls"));
+}
+
 void ModInstallerWindowBase::closeEvent(QCloseEvent* event)
 {
-    if (closing == Closing::Saved || Ui::IsShown(MadeSlot("firstRunControls")))
+    if (ClosingSavesNothing())
     {
         // The first-run panel saves nothing, but this start's backup is made all the same.
         mainClass->KeepDatedBackup();
@@ -168,4 +173,20 @@ QCoro::Task<> ModInstallerWindowBase::MainWindow_Closing()
     closing = Closing::Saved;
     // Queued, as this may still be inside the close event that was refused.
     QMetaObject::invokeMethod(this, &QWindow::close, Qt::QueuedConnection);
+}
+
+void ModInstallerWindowBase::DestroyedFromOutside()
+{
+    // What closing would ask or tell cannot be answered now, and must not keep the process waiting.
+    dialog.AnswerNoMore();
+    close();
+}
+
+void ModInstallerWindowBase::CloseWithoutWindowSystem()
+{
+    // A close that is under way may be waiting for its save, or for an answer to its failure: it saves again.
+    if (ClosingSavesNothing())
+        mainClass->KeepDatedBackup();
+    else
+        mainClass->CloseWithoutWindow();
 }

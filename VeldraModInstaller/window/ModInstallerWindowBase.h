@@ -25,6 +25,8 @@ public:
     void Open();
     /// Whether the controller's start has run to its end.
     bool HasStarted() const { return started; }
+    /// Saves as a close does, at once, as the connection to the window system has gone. The process ends right after.
+    void CloseWithoutWindowSystem();
 
     const GameType gameType;
     const EditionWindow& edition;
@@ -41,6 +43,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void DestroyedFromOutside() override;
 
 private:
     MainControls ControlsForController();
@@ -51,6 +54,8 @@ private:
     QCoro::Task<> RunController();
     void SetIcon();
     QCoro::Task<> MainWindow_Closing();
+    /// Once it has saved, or from the first-run panel, the close saves nothing.
+    bool ClosingSavesNothing() const;
 
     /// Decoded beside the window's making, and set once it shows.
     std::future<QList<QImage>> iconPictures;

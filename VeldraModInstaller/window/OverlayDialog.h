@@ -34,6 +34,9 @@ public:
 
     /// Until it has faded out.
     bool IsOpen() const { return dialogOpen; }
+    /// For a window that nobody sees any more: the dialog that waits for an answer gets "no", and so does every later
+    /// one, at once.
+    void AnswerNoMore();
     /// The shortcuts of an open dialog.
     void HandleKey(int key);
 
@@ -84,6 +87,7 @@ private:
 
     bool dialogOpen = false;
     bool closing = false;
+    bool unattended = false;
     /// Counts the openings, so that a close can tell that its dialog has been replaced.
     int generation = 0;
     /// A loading dialog stays at least until then, so that it never just flashes.

@@ -49,6 +49,8 @@ long Intercept(Describe describe, Call call)
     const int error = watcher(describe());
     if (error == 0)
         return call();
+    if (error == WriteStep::NoProgress)
+        return 0;
     errno = error;
     return -1;
 }
@@ -84,6 +86,15 @@ extern "C"
     int fsync(int descriptor)
     {
         return int(Intercept([&] { return WriteStep{WriteStep::Flush, PathOf(descriptor)}; }, [] { return 0L; }));
+    }
+
+    int fchmod(int descriptor, mode_t mode) noexcept
+    {
+        return int(Intercept(
+            [&] {
+                return WriteStep{WriteStep::Chmod, PathOf(descriptor)};
+            },
+            [&] { return ::syscall(SYS_fchmod, descriptor, mode); }));
     }
 
     int ftruncate(int descriptor, off_t length) noexcept

@@ -15,8 +15,13 @@ struct WriteStep
         Rename,
         Cut,
         Remove,
-        MakeFolder
+        MakeFolder,
+        /// Of the permissions of an open file.
+        Chmod
     };
+
+    /// What a decision returns for a `Write` that the system takes without writing anything.
+    static constexpr int NoProgress = -1;
 
     Call Kind;
     QString Path;
@@ -27,7 +32,7 @@ struct WriteStep
 };
 
 /// While it lives, `decide` sees every step below `folder` before it happens, one at a time. It returns 0 to let the
-/// step happen, or the error number that the call fails with.
+/// step happen, the error number that the call fails with, or `WriteStep::NoProgress`.
 class WriteStepWatch
 {
 public:

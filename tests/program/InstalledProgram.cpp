@@ -8,6 +8,30 @@
 #include <csignal>
 #include <iostream>
 
+namespace
+{
+void Signal(const QProcess& program, int number)
+{
+    kill(static_cast<pid_t>(program.processId()), number);
+}
+} // namespace
+
+const std::array<WayToEnd, 5> WaysToEnd = {{
+    {"closed", [](const Desktop& screen, const QProcess&, const QString& window) { screen.Close(window); }},
+    // The X connection stays, and the window goes without a close request.
+    {"destroyed",
+     [](const Desktop& screen, const QProcess&, const QString& window) {
+         screen.Do({"windowclose", window});
+     }},
+    // As xkill does it, and as a desktop session that ends leaves the program.
+    {"connection cut",
+     [](const Desktop& screen, const QProcess&, const QString& window) {
+         screen.Do({"windowkill", window});
+     }},
+    {"SIGTERM", [](const Desktop&, const QProcess& program, const QString&) { Signal(program, SIGTERM); }},
+    {"SIGHUP", [](const Desktop&, const QProcess& program, const QString&) { Signal(program, SIGHUP); }},
+}};
+
 InstalledProgram::InstalledProgram(GameType game, QSize screen) : Game(game), Screen(screen)
 {
     Game.AddPrefix();
@@ -33,9 +57,12 @@ void InstalledProgram::Install() const
         throw Error("Cannot install: " + cmake.readAllStandardError());
 }
 
-QProcess& InstalledProgram::Launch(const QStringList& arguments, const QString& program)
+QProcess& InstalledProgram::Launch(const QStringList& arguments, const QString& program,
+                                   const std::function<void()>& childSetUp)
 {
     QProcess& process = processes.emplace_back();
+    if (childSetUp)
+        process.setChildProcessModifier(childSetUp);
     process.setWorkingDirectory(Game.Games.Path());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(Game.Program.Path(program), arguments);

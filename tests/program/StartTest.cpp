@@ -1,7 +1,9 @@
 #include "ModInstallerDataCore/formats/InstallationSettings.h"
 #include "ModInstallerDataCore/game/Edition.h"
+#include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "tests/program/InstalledProgram.h"
+#include "tests/support/ObeyPermissions.h"
 #include "tests/support/Printers.h"
 
 #include <QFile>
@@ -56,33 +58,89 @@ TEST_F(InstalledProgram, ASecondInstanceBringsTheFirstForward)
     EXPECT_TRUE(EndsWell(third));
 }
 
-TEST_F(InstalledProgram, SavesBeforeItEndsWhetherItsWindowIsClosedOrDestroyed)
+class StartedProgram : public InstalledProgram
 {
-    const struct
+protected:
+    struct Started
     {
-        const char* Way;
-        QStringList Command;
-    } ways[] = {{"closed", {}},
-                // The X connection stays, and the window goes without a close request.
-                {"destroyed", {"windowclose"}}};
-    for (const auto& way : ways)
+        QProcess& Program;
+        QString Window;
+    };
+
+    /// Starts KV5 without settings, leaves its first-run panel and waits until it has loaded its packages.
+    Started StartPastTheFirstRunPanel(const std::function<void()>& childSetUp = {})
     {
-        SCOPED_TRACE(way.Way);
-        Platform::RemoveFile(Game.Program.Path("SettingsKV5.xml"));
-        const int scaled = Log().count("UI scaled.");
-        QProcess& program = Launch({"-game=kv5"});
+        const int loaded = Log().count("Packages loaded.");
+        QProcess& program = Launch({"-game=kv5"}, "bin/VeldraModInstaller", childSetUp);
         const QString window = Screen.AwaitWindow(KV5Title);
         Screen.Press(window, "f");
-        ASSERT_TRUE(AwaitLog("UI scaled.", scaled + 2));
-        if (way.Command.isEmpty())
-            Screen.Close(window);
-        else
-            Screen.Do(way.Command + QStringList(window));
-        EXPECT_TRUE(EndsWell(program));
-        EXPECT_TRUE(Log().endsWith("Proper Mod Installer exit.\r\n"));
-        EXPECT_TRUE(Game.Program.Read("SettingsKV5.xml").contains("Language"));
+        if (!AwaitLog("Packages loaded.", loaded + 1))
+            throw Error("The packages do not load.");
+        return {program, window};
     }
-    // The instance lock went with the process.
+
+    /// Opens the message that there is nothing to restore, as soon as the window is ready for it.
+    void OpenAMessage(const QString& window) const
+    {
+        const int shown = Log().count("No files changed.");
+        if (!WaitUntil([&] {
+                Screen.Press(window, "p");
+                return Log().count("No files changed.") > shown;
+            }))
+            throw Error("No message opens.");
+    }
+};
+
+TEST_F(StartedProgram, SavesBeforeItEndsHoweverItsWindowGoes)
+{
+    for (const WayToEnd& way : WaysToEnd)
+    {
+        for (const bool withDialog : {false, true})
+        {
+            SCOPED_TRACE(std::string(way.Name) + (withDialog ? ", with a dialog open" : ", idle"));
+            Platform::RemoveFile(Game.Program.Path("SettingsKV5.xml"));
+            const auto [program, window] = StartPastTheFirstRunPanel();
+            if (withDialog)
+                OpenAMessage(window);
+            way.End(Screen, program, window);
+            EXPECT_TRUE(EndsWell(program));
+            EXPECT_TRUE(Log().endsWith("Proper Mod Installer exit.\r\n"));
+            EXPECT_TRUE(Game.Program.Read("SettingsKV5.xml").contains("Language"));
+            EXPECT_FALSE(QFile::exists(Game.Program.Path("logs/exception.log")));
+        }
+    }
+    // The instance lock went with each process.
+    EXPECT_EQ(Log().count("Directly launching"), 2 * std::ssize(WaysToEnd));
+    QProcess& next = Launch({"-game=kv5"});
+    Screen.Close(Screen.AwaitWindow(KV5Title));
+    EXPECT_TRUE(EndsWell(next));
+}
+
+TEST_F(StartedProgram, EndsWhenItsWindowGoesWhileItTellsThatItsClosingSaveFailed)
+{
+    // Nobody is left to read the message.
+    for (const WayToEnd& way : {WaysToEnd[1], WaysToEnd[2]})
+    {
+        SCOPED_TRACE(way.Name);
+        Platform::RemoveFile(Game.Program.Path("SettingsKV5.xml"));
+        const auto [program, window] = StartPastTheFirstRunPanel(ObeyPermissionsFromExec);
+        const QByteArray saved = Game.Program.Read("SettingsKV5.xml");
+        // Nothing new can be written beside the settings file now, though the log, in a folder of its own, can be.
+        const auto writable = QFile::permissions(Game.Program.Path());
+        QFile::setPermissions(Game.Program.Path(), writable & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                                QFile::WriteGroup | QFile::WriteOther));
+        const int failures = Log().count("Error when saving settings!");
+        Screen.Close(window);
+        const bool failed = AwaitLog("Error when saving settings!", failures + 1);
+        way.End(Screen, program, window);
+        const bool ended = EndsWell(program);
+        QFile::setPermissions(Game.Program.Path(), writable);
+        ASSERT_TRUE(failed);
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(Log().endsWith("Proper Mod Installer exit.\r\n"));
+        EXPECT_EQ(Game.Program.Read("SettingsKV5.xml"), saved);
+        EXPECT_FALSE(QFile::exists(Game.Program.Path("logs/exception.log")));
+    }
     QProcess& next = Launch({"-game=kv5"});
     Screen.Close(Screen.AwaitWindow(KV5Title));
     EXPECT_TRUE(EndsWell(next));
@@ -90,7 +148,7 @@ TEST_F(InstalledProgram, SavesBeforeItEndsWhetherItsWindowIsClosedOrDestroyed)
 
 TEST_F(InstalledProgram, EndsWithoutAWindowForAnUnknownEditionOrABrokenInstallation)
 {
-    for (const char* argument : {"-game=KV5", "-game=kv3nw", "-game"})
+    for (const char* argument : {"-game=KV5", "-game=kv3nw", "-game", "-game=..\\..\\kv5"})
         EXPECT_TRUE(EndsWell(Launch({argument}))) << argument;
     EXPECT_FALSE(Log().contains("Directly launching"));
 

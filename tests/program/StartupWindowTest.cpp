@@ -59,14 +59,39 @@ protected:
     EditionProgram() : InstalledProgram(GetParam()) {}
 };
 
-TEST_P(EditionProgram, OpensItsWindowAndClosesCleanly)
+TEST_P(EditionProgram, OpensItsWindowAndEndsCleanlyHoweverTheWindowGoes)
 {
     const Edition& edition = Edition::Of(GetParam());
-    QProcess& program = Launch({"-game=" + edition.Code.toLower()});
-    Screen.Close(Screen.AwaitWindow(edition.WindowTitle()));
-    EXPECT_TRUE(EndsWell(program)) << "The log ends:\n" << Log().right(LogTailLength).toStdString();
-    EXPECT_EQ(program.readAllStandardError(), "");
+    for (const WayToEnd& way : WaysToEnd)
+    {
+        SCOPED_TRACE(way.Name);
+        QProcess& program = Launch({"-game=" + edition.Code.toLower()});
+        way.End(Screen, program, Screen.AwaitWindow(edition.WindowTitle()));
+        EXPECT_TRUE(EndsWell(program)) << "The log ends:\n" << Log().right(LogTailLength).toStdString();
+        // Qt warns of what it can no longer do once the connection is cut; otherwise nothing may be said, such as
+        // that the last process still runs.
+        const QByteArray errors = program.readAllStandardError();
+        if (std::string_view(way.Name) == "connection cut")
+            EXPECT_FALSE(errors.contains("already running") || errors.contains("Fatal")) << errors.toStdString();
+        else
+            EXPECT_EQ(errors, "");
+        EXPECT_FALSE(QFile::exists(Game.Program.Path("logs/exception.log")));
+    }
+    EXPECT_EQ(Log().count("Directly launching"), std::ssize(WaysToEnd));
     EXPECT_FALSE(Log().contains("Displaying startup window"));
+}
+
+TEST_F(InstalledProgram, TheStartupWindowAloneEndsCleanlyHoweverItGoes)
+{
+    for (const WayToEnd& way : WaysToEnd)
+    {
+        SCOPED_TRACE(way.Name);
+        QProcess& program = Launch({});
+        way.End(Screen, program, Screen.AwaitWindow(StartupTitle));
+        EXPECT_TRUE(EndsWell(program));
+        EXPECT_FALSE(QFile::exists(Game.Program.Path("logs/exception.log")));
+    }
+    EXPECT_EQ(Log().count("Displaying startup window"), std::ssize(WaysToEnd));
 }
 
 std::vector<GameType> EditionsWithLayout()

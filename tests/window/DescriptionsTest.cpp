@@ -250,7 +250,7 @@ TEST_P(DescriptionsInWinter, AnyIsShownWhileTheWindowGoesOnDrawing)
         const FrameGaps gaps(*Window);
         Show("ic", name);
         EXPECT_GT(View().ContentHeight(), 0);
-        EXPECT_LT(gaps.Longest(), 1000) << "milliseconds without a frame";
+        EXPECT_LT(gaps.LongestHeld(), 1000) << "milliseconds without a frame";
         EXPECT_LT(memory.MiBAboveStart(), 256);
         Screenshot("description " + name);
     }

@@ -354,6 +354,12 @@ TEST_F(SavegamesInKV5, AFolderThatTheLauncherDoesNotKnowIsPicked)
     Click("profilePath");
     Pick(Game.Games.Path("KV5"));
     Confirm(Text::BadProfileFolderTitle);
+    // The folder is kept as a stored path, in which this would lead to the user's folder.
+    const Platform::NativePath backslashed(Game.Games.Path("Decoy\\..\\Elsewhere"));
+    Platform::CreateFolder(Game.Games.Path("Decoy"));
+    Platform::CreateFolder(backslashed);
+    Pick(backslashed.Text());
+    Confirm(Text::BadProfileFolderTitle);
     Pick(user);
     Await("the setting", [&] { return Setting("ProfileLocation") == user + '\\' + original.dirName() + '\\'; });
 
@@ -442,7 +448,7 @@ TEST_F(SavegamesInKV5, AnIndexThatInflatesToAGiBIsNotReadAndTheWindowGoesOnDrawi
     AwaitPanel();
     Await("a frame of the panel", [&, before = frames.Frames()] { return frames.Frames() > before; });
 
-    EXPECT_LT(frames.Longest(), 1000) << "milliseconds without a frame";
+    EXPECT_LT(frames.LongestHeld(), 1000) << "milliseconds without a frame";
     EXPECT_LT(memory.MiBAboveStart(), 256);
     EXPECT_TRUE(Captions("savesList").isEmpty());
     EXPECT_THAT(Game.Program.Log(), HasText("saves.xml in " + archive + " is larger than 16 MiB"));
@@ -469,7 +475,7 @@ TEST_F(SavegamesInKV5, AStoredFileThatInflatesToTwoGiBIsNotWrittenBackAndTheWind
                Languages::GetString(Text::UseSaveFileTooLarge, {{"file", "1.save"}, {"limit", "64 MiB"}});
     };
     Await("the outcome", [&] { return failed() || TextOf("lastSave") == "huge"; });
-    EXPECT_LT(frames.Longest(), 1000) << "milliseconds without a frame";
+    EXPECT_LT(frames.LongestHeld(), 1000) << "milliseconds without a frame";
     EXPECT_LT(memory.MiBAboveStart(), 256);
     EXPECT_EQ(FolderContents(Game.Games.Path()), outside);
     ASSERT_TRUE(failed());
@@ -498,7 +504,7 @@ TEST_F(SavegamesInKV5, ASnapshotOfTheLargestSizeIsWrittenBackWhileTheWindowDraws
     EXPECT_FALSE(Game.Program.Log().contains("Applied savegame file"));
     Close();
 
-    EXPECT_LT(frames.Longest(), 1000) << "milliseconds without a frame";
+    EXPECT_LT(frames.LongestHeld(), 1000) << "milliseconds without a frame";
     const QString log = Game.Program.Log();
     EXPECT_LT(log.indexOf("Applied savegame file largest"), log.indexOf("Proper Mod Installer exit."));
     for (const QString& file : files)

@@ -1,4 +1,5 @@
 #include "ModInstallerData/controller/MainClass.h"
+#include "ModInstallerData/editors/savegames/SavegameArchive.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/platform/Files.h"
@@ -173,11 +174,20 @@ TEST_F(StartupWindow, AQuickButtonStoresASnapshotAndOpensNothing)
     Hover("quick_4");
     Screenshot("startup-saves");
 
-    Click("quick_4");
+    // The snapshot is stored on the pool, behind the spinner, so that the window goes on drawing.
+    QStringList spinning;
+    const QObject listener;
+    QObject::connect(Item("dialogLoadingIcon"), &QQuickItem::visibleChanged, &listener, [&] {
+        if (IsVisible("dialogLoadingIcon"))
+            spinning << TextOf("dialogTitle");
+    });
+    DoubleClick(Item("quick_4"));
     Screenshot("startup-snapshot");
     ClickAt(Bounds("btnKV4").center());
     Dismiss(Text::QuickSaveStored);
-    EXPECT_TRUE(Platform::FileExists(game.Program.Path("ModInstallerSavesKV5.bin")));
+    EXPECT_THAT(spinning, ElementsAre(Languages::GetString(Text::QuickSaveTitle)));
+    const SavesEntries stored = SavegameArchive(GameType::KV5).Load();
+    EXPECT_EQ(std::ranges::distance(stored), 1) << "A double click stores once.";
     Click("quick_2");
     Dismiss(Text::QuickSaveFailed);
     EXPECT_THAT(opened, ElementsAre());

@@ -68,7 +68,7 @@ QCoro::Task<bool> MainClass::VerifyPatchFiles(QStringList editList)
         co_await Tell(message->Title, message->Body, message->Replacements);
     if (EndsProgram(result))
         Platform::ExitProcess(0);
-    co_return Core->ReadyToPack;
+    co_return Core->ReadyToPack.load();
 }
 
 QCoro::Task<> MainClass::Pack()

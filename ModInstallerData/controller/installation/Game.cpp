@@ -113,6 +113,9 @@ QCoro::Task<bool> MainClass::PickGame()
         const QString executable = co_await Pickers::OpenFile(Controls.Window, request);
         if (executable.isEmpty())
             co_return false;
+        // The game is kept as a stored path, in which a "\" of the picked path would be a separator.
+        if (executable.contains('\\'))
+            throw FormatError("The game's path " + executable + " holds a \"\\\"\"");
         Core->PatchFile = GameFinder::PatchFileOfExecutable(Core->GameEdition, executable);
         // What the last verification said was about another game.
         Core->ReadyToPack = false;

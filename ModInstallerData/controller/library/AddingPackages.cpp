@@ -118,10 +118,15 @@ QCoro::Task<> MainClass::OpenCommandLineFiles()
 {
     for (const Arguments::Entry& argument : CommandLine)
     {
-        if (argument.Key.endsWith(Preset::Ending))
-            PresetFromCommandLine = argument.Key;
-        else if (IncomingFile::HasPackageEnding(argument.Key) && Platform::FileExists(argument.Key))
-            co_await PackageInstall(argument.Key);
+        const bool isPreset = argument.Key.endsWith(Preset::Ending);
+        if (!isPreset && !IncomingFile::HasPackageEnding(argument.Key))
+            continue;
+        // A path of this system, which the parser gives in lower case.
+        const Platform::NativePath path = Platform::WithCaseOnDisk(Platform::NativePath(argument.Key));
+        if (isPreset)
+            PresetFromCommandLine = path;
+        else if (Platform::FileExists(path))
+            co_await PackageInstall(path);
     }
 }
 

@@ -45,13 +45,13 @@ void PackageFolderWatcher::StopEvents()
 
 PackageFolderWatcher::Listing PackageFolderWatcher::List() const
 {
-    Listing listing;
+    Listing listing{.FolderExists = Platform::FolderExists(folder)};
     for (const QString& name : Platform::ListFiles(folder))
     {
         if (!name.endsWith("bin") && !IncomingFile::HasPackageEnding(name))
             continue;
         const QFileInfo file((folder + name).Text());
-        listing.insert(file.filePath(), {file.size(), file.lastModified()});
+        listing.Files.insert(file.filePath(), {file.size(), file.lastModified()});
     }
     return listing;
 }
@@ -61,9 +61,10 @@ void PackageFolderWatcher::LookForChange()
     const Listing now = List();
     if (now == lastSeen)
         return;
-    const QStringList paths = now.keys() + lastSeen.keys();
-    changedFile =
-        *std::ranges::find_if(paths, [&](const QString& path) { return now.value(path) != lastSeen.value(path); });
+    const QStringList paths = now.Files.keys() + lastSeen.Files.keys();
+    const auto changed = std::ranges::find_if(
+        paths, [&](const QString& path) { return now.Files.value(path) != lastSeen.Files.value(path); });
+    changedFile = changed == paths.end() ? folder.Text() : *changed;
     lastSeen = now;
     StopEvents();
     wait.start();

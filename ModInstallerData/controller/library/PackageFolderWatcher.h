@@ -30,8 +30,15 @@ public:
     void Arm();
 
 private:
-    /// Size and modification time by path.
-    using Listing = QMap<QString, std::pair<qint64, QDateTime>>;
+    struct Listing
+    {
+        /// A folder that goes is a change whatever it held.
+        bool FolderExists = false;
+        /// Size and modification time by path.
+        QMap<QString, std::pair<qint64, QDateTime>> Files;
+
+        bool operator==(const Listing&) const = default;
+    };
 
     void StopEvents();
     Listing List() const;

@@ -40,7 +40,9 @@ QCoro::Task<> MainClass::ExportPreset()
 
 QCoro::Task<> MainClass::ImportPreset(Platform::FilePath path)
 {
-    if (!path.Shown().endsWith(Preset::Ending) || !Platform::FileExists(path))
+    // Its ending made it a preset already: a dropped file's name, or the lower-cased path of the command line, which
+    // then finds the file whatever the case of its letters.
+    if (!Platform::FileExists(path))
         co_return;
 
     MIXDocument preset;

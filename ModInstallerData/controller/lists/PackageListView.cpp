@@ -66,7 +66,7 @@ QCoro::Task<> MainClass::LoadPackages(bool clearSelection)
         co_await WatchModifiedFilesDir();
     if (clearSelection)
         co_await SaveSettings();
-    if (!PresetFromCommandLine.isEmpty())
+    if (!PresetFromCommandLine.IsEmpty())
         co_await PresetImportExport(false, std::exchange(PresetFromCommandLine, {}));
 }
 

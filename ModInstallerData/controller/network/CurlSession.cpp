@@ -1,6 +1,7 @@
 #include "ModInstallerData/controller/network/CurlSession.h"
 
 #include "ModInstallerData/controller/async/Async.h"
+#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/platform/System.h"
 
@@ -152,6 +153,18 @@ void CurlSession::Check(CURLcode code) const
     if (code != CURLE_OK)
         throw NetworkError(
             QString::fromUtf8(address + ": " + (*errorText ? errorText : Curl::curl_easy_strerror(code))), code);
+}
+
+void RequireWithinBounds(const QString& name, qint64 received, qint64 stated, qint64 largest,
+                         const QString& whatMayCome)
+{
+    const auto size = [](qint64 byteCount) { return ModInstallerDataCore::Helpers::SizeSuffix(byteCount, 1); };
+    if (stated > largest || received > largest)
+        throw NetworkError(name + " is larger than " + size(largest) + ", the most that " + whatMayCome + " may bring.",
+                           CURLE_FILESIZE_EXCEEDED);
+    if (stated >= 0 && received > stated)
+        throw NetworkError(name + " goes on beyond the " + size(stated) + " that the server stated.",
+                           CURLE_FILESIZE_EXCEEDED);
 }
 
 std::function<void(QByteArrayView)> CollectInto(QByteArray& answer)

@@ -62,5 +62,11 @@ private:
     std::unique_ptr<CURLM, Curl::Release<Curl::curl_multi_cleanup>> connections;
 };
 
+/// Throws `NetworkError` for a body beyond `largest`, the most that `whatMayCome` may bring, or beyond the length that
+/// the server stated (-1 for none), once `received` bytes of it have come. Called before a block is taken, it stops a
+/// body that does not end as it passes the limit.
+void RequireWithinBounds(const QString& name, qint64 received, qint64 stated, qint64 largest,
+                         const QString& whatMayCome);
+
 /// A receiver that collects a short answer, such as a manifest, and throws when it does not end.
 std::function<void(QByteArrayView)> CollectInto(QByteArray& answer);

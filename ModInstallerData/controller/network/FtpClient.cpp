@@ -106,16 +106,23 @@ void FtpClient::EmptyFolder(const QString& folder)
     }
 }
 
-void FtpClient::Download(const QString& file, const std::function<void(QByteArrayView)>& receive)
+void FtpClient::Download(const QString& file, qint64 largest, const QString& whatMayCome,
+                         const std::function<void(QByteArrayView)>& receive)
 {
     Begin(file);
-    session->Perform({receive});
+    qint64 received = 0;
+    session->Perform({[&](QByteArrayView block) {
+        received += block.size();
+        RequireWithinBounds(file, received, session->ContentLength(), largest, whatMayCome);
+        receive(block);
+    }});
 }
 
 QByteArray FtpClient::Download(const QString& file)
 {
+    Begin(file);
     QByteArray bytes;
-    Download(file, CollectInto(bytes));
+    session->Perform({CollectInto(bytes)});
     return bytes;
 }
 

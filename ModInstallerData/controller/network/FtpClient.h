@@ -34,7 +34,10 @@ public:
     /// Deletes everything in it.
     void EmptyFolder(const QString& folder);
 
-    void Download(const QString& file, const std::function<void(QByteArrayView)>& receive);
+    /// Throws before `receive` is handed a byte beyond `largest`, the most that `whatMayCome` may bring, or beyond the
+    /// length that the server stated; a stated length above `largest` throws before the first byte.
+    void Download(const QString& file, qint64 largest, const QString& whatMayCome,
+                  const std::function<void(QByteArrayView)>& receive);
     /// For a short file.
     QByteArray Download(const QString& file);
     /// Sends `source` from its start.

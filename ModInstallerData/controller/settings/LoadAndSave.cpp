@@ -1,6 +1,7 @@
 #include "ModInstallerData/controller/MainClass.h"
 #include "ModInstallerData/controller/async/Async.h"
 #include "ModInstallerData/controller/settings/SettingsWriter.h"
+#include "ModInstallerData/editors/savegames/ProfileFolder.h"
 #include "ModInstallerDataCore/CoreClass.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
@@ -105,6 +106,20 @@ void MainClass::FinishSavingSettings()
 {
     // A failure is for the save that was started to tell.
     settingsWriter->Flush();
+}
+
+void MainClass::SaveSettingsNow()
+{
+    if (SavesOnlyMode && Platform::FileExists(SettingsPath()))
+    {
+        FinishSavingSettings();
+        WriteSavesSettings(SettingsPath(), ProfileLocation, LastSelectedSaveSlot);
+        return;
+    }
+    settingsWriter->Queue(SettingsPath(), CurrentSettings());
+    if (const std::exception_ptr failure = settingsWriter->Flush())
+        std::rethrow_exception(failure);
+    Logging::Write("Settings saved.");
 }
 
 void MainClass::StartupWndLang()

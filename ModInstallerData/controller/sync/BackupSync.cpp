@@ -1,6 +1,9 @@
 #include "ModInstallerData/controller/sync/BackupSync.h"
 
+#include "ModInstallerData/controller/settings/SettingsFile.h"
 #include "ModInstallerData/controller/sync/SyncManifest.h"
+#include "ModInstallerData/editors/savegames/OpenedSavesArchive.h"
+#include "ModInstallerData/editors/savegames/SavegameArchive.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Md5.h"
 #include "ModInstallerDataCore/platform/Error.h"
@@ -34,16 +37,34 @@ QMap<QString, QString> LocalState()
     return state;
 }
 
+/// Fetches a file into `replacement`, held to what a file of its kind can be read up to, and leaves that closed.
 void DownloadChecked(FtpClient& server, const SyncManifest::File& file, Platform::FileReplacement& replacement)
 {
+    const bool isArchive = IsSavesArchive(file.Name);
     QCryptographicHash md5(QCryptographicHash::Md5);
-    server.Download(RemoteFolder + file.Name, [&](QByteArrayView block) {
-        md5.addData(block);
-        replacement.Write(block);
-    });
+    server.Download(RemoteFolder + file.Name, isArchive ? SavegameArchive::LargestArchive : SettingsFile::LargestFile,
+                    isArchive ? "a savegame archive" : "a settings file", [&](QByteArrayView block) {
+                        md5.addData(block);
+                        replacement.Write(block);
+                    });
     if (Md5::Text(md5.result()) != file.MD5)
         throw FormatError(file.Name + " on the server does not have the MD5 that the manifest names.");
-    replacement.Flush();
+    // A manifest may name many files, and a process may hold only so many open.
+    replacement.Close();
+    if (!isArchive)
+        return;
+    // The MD5 comes from the same server, so it vouches only that the file came whole: a broken upload would replace
+    // sound snapshots with a file that the savegame panel cannot read.
+    try
+    {
+        const OpenedSavesArchive opened(replacement.Device().fileName());
+    }
+    catch (const FormatError& error)
+    {
+        throw FormatError(file.Name +
+                          " on the server is no savegame archive that can be read, so it replaces nothing: " +
+                          QString::fromUtf8(error.what()));
+    }
 }
 } // namespace
 
@@ -108,6 +129,9 @@ bool BackupSync::Download(const FtpAccount& account)
     const Platform::FolderLock lock(ModInstallerDataCore::Helpers::BaseDir());
     if (LocalState() != local)
         throw IoError("A synchronised file changed during the download.");
+    // An edition that started meanwhile takes a closed download for one that a killed process left.
+    if (!std::ranges::all_of(replacements, &Platform::FileReplacement::IsIntact))
+        throw IoError("A downloaded file was removed before it was put in place.");
     for (Platform::FileReplacement& replacement : replacements)
         replacement.Commit();
 

@@ -24,11 +24,16 @@ bool IsSettingsFile(const QString& name, const Edition& edition)
 
 bool MayBeSynchronised(const QString& name)
 {
-    return std::ranges::any_of(Edition::All(), [&](const Edition& edition) {
-        return name == edition.SavesArchiveName() || IsSettingsFile(name, edition);
-    });
+    return IsSavesArchive(name) ||
+           std::ranges::any_of(Edition::All(), [&](const Edition& edition) { return IsSettingsFile(name, edition); });
 }
 } // namespace
+
+bool IsSavesArchive(const QString& name)
+{
+    return std::ranges::any_of(Edition::All(),
+                               [&](const Edition& edition) { return name == edition.SavesArchiveName(); });
+}
 
 QStringList SynchronisedFiles()
 {
@@ -50,8 +55,13 @@ QStringList SynchronisedFiles()
 SyncManifest SyncManifest::Parse(const QByteArray& bytes)
 {
     const MIXDocument document = MIXDocument::Load(bytes);
+    const std::vector<MIXElement*> elements = document.RequiredRoot(RootName).Elements("File");
+    if (qsizetype(elements.size()) > MostFiles)
+        throw FormatError(QString("The server's manifest names %1 files, more than the %2 that a backup may hold.")
+                              .arg(elements.size())
+                              .arg(MostFiles));
     SyncManifest manifest;
-    for (const MIXElement* element : document.RequiredRoot(RootName).Elements("File"))
+    for (const MIXElement* element : elements)
     {
         File file{element->RequiredAttribute("Name"), element->RequiredAttribute("MD5")};
         if (!MayBeSynchronised(file.Name))

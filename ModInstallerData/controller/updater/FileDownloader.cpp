@@ -34,16 +34,6 @@ QString Size(qint64 byteCount)
     return ModInstallerDataCore::Helpers::SizeSuffix(byteCount, 1);
 }
 
-/// Refuses a stated length above `largest` before a byte is written, and any body that outgrows either.
-void RequireWithinBounds(const QString& address, qint64 received, qint64 total, qint64 largest)
-{
-    if (total > largest || received > largest)
-        throw NetworkError(address + " is larger than " + Size(largest) + ", the most that an update may bring.",
-                           CURLE_FILESIZE_EXCEEDED);
-    if (total >= 0 && received > total)
-        throw NetworkError(address + " goes on beyond the " + Size(total) + " that the server stated.",
-                           CURLE_FILESIZE_EXCEEDED);
-}
 } // namespace
 
 void FileDownloader::DownloadFile(HttpsClient& client, const QString& address, const QString& localPath,
@@ -54,7 +44,7 @@ void FileDownloader::DownloadFile(HttpsClient& client, const QString& address, c
     qint64 received = 0;
     client.Get(address, [&](QByteArrayView block, qint64 total) {
         received += block.size();
-        RequireWithinBounds(address, received, total, largest);
+        RequireWithinBounds(address, received, total, largest, "an update");
         file.Write(block);
         const bool knowsTotal = total > 0;
         progress(knowsTotal ? 100.0 * static_cast<double>(received) / static_cast<double>(total) : 0,

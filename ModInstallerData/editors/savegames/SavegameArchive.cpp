@@ -242,8 +242,8 @@ void SavegameArchive::WriteBack(const SavesEntry& snapshot, const QString& profi
             Platform::FileReplacement& replacement = replacements.emplace_back(target);
             archive.Extract(snapshot.IDs[i], [&](QByteArrayView block) { replacement.Write(block); });
             replacement.SetModificationTime(*time);
+            replacement.SetAccessTime(*time);
             replacement.Flush();
-            replacement.Device().setFileTime(*time, QFile::FileAccessTime);
         }
         catch (const IoError& error)
         {

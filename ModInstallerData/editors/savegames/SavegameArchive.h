@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ModInstallerData/editors/savegames/SavesEntry.h"
+#include "ModInstallerDataCore/formats/ArchiveLimits.h"
+#include "ModInstallerDataCore/formats/DocumentLimits.h"
 #include "ModInstallerDataCore/formats/GameType.h"
 #include "ModInstallerDataCore/platform/Error.h"
 
@@ -52,6 +54,11 @@ public:
     static constexpr qint64 LargestFile = 64 << 20;
     /// What the files of one snapshot may have together, as an index may name one stored file many times.
     static constexpr qint64 LargestSnapshot = 256 << 20;
+    /// The largest archive that can be read within its limits: each entry but the index a stored file of `LargestFile`,
+    /// with room for its headers (a name and an extra field of 64 KiB each) and for what deflating adds, and the index
+    /// and the directory at their limits. Some 4.1 TiB; a download of one is held to it.
+    static constexpr qint64 LargestArchive = (ArchiveLimits::Entries - 1) * (LargestFile + (1 << 20)) +
+                                             DocumentLimits::Bytes + ArchiveLimits::ZipDirectoryBytes + (1 << 20);
 
     /// Replaces the profile folder's files by those of the snapshot, with their times. Throws `SnapshotTooLarge`
     /// before it writes anything for a snapshot beyond the limits above, and `WriteBackFailed` for a file that the

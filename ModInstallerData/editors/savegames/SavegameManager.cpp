@@ -128,6 +128,14 @@ QCoro::Task<> MainClass::SelectProfilePath()
         if (userFolder.isEmpty())
             co_return;
 
+        // The folder is kept as a stored path, in which a "\" of the picked path would be a separator.
+        if (userFolder.contains('\\'))
+        {
+            Logging::Write("Incorrect saves path " + userFolder);
+            co_await Tell(Text::BadProfileFolderTitle, Text::BadProfileFolder);
+            continue;
+        }
+
         const QString gameId = Core->FindAndGetGameID();
         ProfileLocation = ProfileFolderOfUser(userFolder, gameId);
         Logging::Write("Saves path " + ProfileLocation);
@@ -219,7 +227,7 @@ QCoro::Task<> MainClass::SavesUse(qint64 index, QQuickItem* lastSave)
         co_return;
 
     // In the background, as an archive may hold large files; the dialog keeps every other click away meanwhile.
-    savesWritingBack = true;
+    std::shared_ptr<void> writingBack = savesWritingBack.Hold();
     co_await ShowLoading(Text::UseSaveTitle, Text::WritingSave);
     std::optional<SnapshotTooLarge> tooLarge;
     std::optional<WriteBackFailed> refused;
@@ -266,20 +274,11 @@ QCoro::Task<> MainClass::SavesUse(qint64 index, QQuickItem* lastSave)
         }
         else
             co_await Tell(Text::UseSaveTitle, Text::UseSaveFailed);
-        savesWritingBack = false;
         co_return;
     }
-    savesWritingBack = false;
+    writingBack.reset();
     Ui::SetText(lastSave, LastSelectedSaveSlot);
     co_await SavesSaveSettings();
-}
-
-QCoro::Task<> MainClass::SavesAwaitWriteBack() const
-{
-    // A window seldom closes during a write-back, so this looks now and then rather than being told.
-    constexpr std::chrono::milliseconds Pause(20);
-    while (savesWritingBack)
-        co_await Delay(Pause);
 }
 
 void MainClass::SavesParseDescription(qint64 index)

@@ -15,15 +15,17 @@ TEST(Arguments, TellsSwitchesFromPaths)
 {
     const TestFolder folder;
     const QString package = folder.Write("My=Mod.k3", "");
+    // Only this file, whose name holds a "\", is there.
+    const QString backslashed = folder.Write("In/..\\Mod=1.k3", "");
     const Arguments arguments({"-Game=kv5", "--saves", "/Language=\"a=B\"", "-game=kv6", "-empty=", "Loose.k3", package,
-                               "/Missing/Preset.k3p"});
+                               "/Missing/Preset.k3p", backslashed});
     QStringList parsed;
     for (const auto& [key, value] : arguments)
         parsed += key + " -> " + value;
 
-    EXPECT_THAT(parsed,
-                testing::ElementsAre("game -> kv5", "saves -> true", "language -> a=B", "empty -> ", "loose.k3 -> true",
-                                     package.toLower() + " -> true", "/missing/preset.k3p -> true"));
+    EXPECT_THAT(parsed, testing::ElementsAre("game -> kv5", "saves -> true", "language -> a=B", "empty -> ",
+                                             "loose.k3 -> true", package.toLower() + " -> true",
+                                             "/missing/preset.k3p -> true", backslashed.toLower() + " -> true"));
     EXPECT_EQ(arguments["GAME"], "kv5");
     EXPECT_EQ(arguments["scripts"], std::nullopt);
 }

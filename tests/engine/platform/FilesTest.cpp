@@ -5,10 +5,13 @@
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/System.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ObeyPermissions.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestFolder.h"
 
 #include <csignal>
+
+#include <unistd.h>
 
 using namespace Platform;
 
@@ -42,8 +45,8 @@ TEST(SafeReplace, AWriteThatFailsMidwayLeavesTheOldFile)
 
     // The system's reason, whether the write fails at once or part of the way, and whether it is a writer of its own
     // or one that seeks, as the writer of a ZIP archive.
-    const auto reason = [&](const std::function<void()>& write) {
-        const FileSizeLimit fullDisk(1000);
+    const auto reason = [&](const std::function<void()>& write, rlim_t limit = 1000) {
+        const FileSizeLimit fullDisk(limit);
         try
         {
             write();
@@ -61,6 +64,15 @@ TEST(SafeReplace, AWriteThatFailsMidwayLeavesTheOldFile)
         zip.Add("a", QByteArray(size, 'x'), ZipWriter::Method::Store);
         EXPECT_THAT(reason([&] { zip.Save(path); }), HasText(qt_error_string(EFBIG))) << size;
     }
+    // A writer that ignores what its writes answer, and the one write of an archive without entries.
+    const auto writeUnchecked = [&] {
+        FileReplacement replacement(path);
+        replacement.Device().write(QByteArray(2'000, 'x'));
+        replacement.Device().write("end");
+        replacement.Commit();
+    };
+    EXPECT_THAT(reason(writeUnchecked), HasText(qt_error_string(EFBIG)));
+    EXPECT_THAT(reason([&] { ZipWriter().Save(path); }, 10), HasText(qt_error_string(EFBIG)));
 
     EXPECT_EQ(folder.Read("settings.xml"), "old");
     EXPECT_EQ(ListFiles(Platform::NativePath(folder.Path())), QStringList("settings.xml"));
@@ -102,6 +114,31 @@ TEST(IoError, CarriesTheCauseThatTheUserIsToldOf)
         EXPECT_THAT(QString(failure->what()), HasText(": " + qt_error_string(test.Errno)));
         EXPECT_EQ(failure->Reason, test.Cause);
     }
+}
+
+TEST(SafeReplace, FileTimesThatCannotBeSetLeaveTheOldFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only root can give a file away";
+    const TestFolder folder;
+    const QString path = folder.Write("Save.sav", "old");
+    const QDateTime stored = QDateTime::fromSecsSinceEpoch(1'600'000'000);
+    const std::function<void(FileReplacement&)> setTimes[] = {
+        [&](FileReplacement& file) { file.SetModificationTime(stored); },
+        [&](FileReplacement& file) { file.SetAccessTime(stored); },
+    };
+    for (const auto& setTime : setTimes)
+    {
+        FileReplacement replacement(path);
+        replacement.Write("new");
+        setTime(replacement);
+        // Only its owner may set the times of a file.
+        ASSERT_EQ(::chown(QFile::encodeName(replacement.Device().fileName()), 65534, 65534), 0);
+        const ObeyPermissions obey;
+        EXPECT_THAT([&] { replacement.Commit(); },
+                    testing::ThrowsMessage<IoError>(testing::HasSubstr(qt_error_string(EPERM).toStdString())));
+    }
+    EXPECT_EQ(folder.Read("Save.sav"), "old");
 }
 
 TEST(SafeReplace, AKillLeavesTheOldFileAndARemnantThatIsRemovedLater)

@@ -62,6 +62,8 @@ TEST(Paths, ANativePathIsTakenAsItIsAndAnOutsideNameBelowItStaysInside)
     EXPECT_EQ(ReadFile(folder.Path("sub\\Inner.k3")), "below");
     EXPECT_EQ(ReadFile(EntryOf(NativePath(folder.Path()), "SUB\\inner.k3")), "own");
     EXPECT_EQ(EntryOf(NativePath(folder.Path()), "new\\x.k3").Text(), folder.Path("new\\x.k3"));
+    // As the command line holds it.
+    EXPECT_EQ(WithCaseOnDisk(NativePath(folder.Path("SUB\\inner.k3").toLower())).Text(), folder.Path("sub\\Inner.k3"));
     for (const char* name : {"", ".", "..", "sub/Inner.k3"})
         EXPECT_THROW(EntryOf(NativePath(folder.Path()), name), FormatError) << name;
 

@@ -1,17 +1,25 @@
 #include "ModInstallerData/controller/MainClass.h"
+#include "ModInstallerData/controller/settings/SettingsFile.h"
 #include "ModInstallerData/controller/sync/StoredAccount.h"
 #include "ModInstallerData/controller/sync/SyncCipher.h"
 #include "ModInstallerData/controller/sync/SyncManifest.h"
+#include "ModInstallerData/editors/savegames/SavegameArchive.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/formats/Md5.h"
+#include "ModInstallerDataCore/formats/ZipWriter.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "tests/support/Installation.h"
 #include "tests/support/Printers.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/peers/Certificate.h"
+#include "tests/support/peers/EndlessFtpServer.h"
 #include "tests/support/peers/FtpServer.h"
+
+#include <QDir>
+
+#include <sys/resource.h>
 
 namespace Helpers = ModInstallerDataCore::Helpers;
 
@@ -32,6 +40,24 @@ QMap<QString, QString> TopFiles(const QString& folder)
     return files;
 }
 
+/// A savegame archive that the program can read, with one stored file of these bytes as they are.
+QByteArray ArchiveHolding(const QByteArray& stored)
+{
+    ZipWriter archive;
+    archive.Add("saves.xml", "<ModInstallerSaves />");
+    archive.Add(QString(40, 'A'), stored, ZipWriter::Method::Store);
+    return archive.ToBytes();
+}
+
+/// Names each file with the MD5 of its bytes.
+QByteArray ManifestOf(const QMap<QString, QByteArray>& files)
+{
+    SyncManifest manifest;
+    for (const auto& [name, bytes] : files.asKeyValueRange())
+        manifest.Files.push_back({name, Md5::Text(Md5::Of(bytes))});
+    return manifest.ToBytes();
+}
+
 /// Two installations and one server.
 class Sync : public testing::Test
 {
@@ -46,7 +72,7 @@ protected:
         failed = Languages::GetString(Text::SyncFailed);
         notStored = Languages::GetString(Text::SyncFailedNothingStored);
 
-        home.Write(Saves, "snapshots");
+        home.Write(Saves, ArchiveHolding("snapshots"));
         home.Write("SettingsKV5.xml", "settings");
     }
 
@@ -172,8 +198,8 @@ TEST_P(SyncWithEither, ChangedAddedAndDeletedFilesReachTheOtherInstallation)
     ASSERT_EQ(Run(laptop, Download), done) << laptop.Log().toStdString();
     EXPECT_EQ(TopFiles(laptop.Path()), TopFiles(home.Path()));
 
-    home.Write(Saves, QByteArray("more snapshots").repeated(200'000));
-    home.Write("ModInstallerSavesKVO.bin", "new since the first upload");
+    home.Write(Saves, ArchiveHolding(QByteArray("more snapshots").repeated(200'000)));
+    home.Write("ModInstallerSavesKVO.bin", ArchiveHolding("new since the first upload"));
     Platform::RemoveFile(home.Path("SettingsKV5_Old #1 100%.xml"));
     ASSERT_EQ(Run(home, Upload), done) << home.Log().toStdString();
     EXPECT_EQ(TopFiles(remote), TopFiles(home.Path()));
@@ -190,7 +216,7 @@ TEST_P(SyncWithEither, ACutConnectionLosesNoFileOnEitherSide)
 {
     ASSERT_EQ(Run(home, Upload), done);
     const auto first = TopFiles(home.Path());
-    home.Write(Saves, QByteArray(3'000'000, 's'));
+    home.Write(Saves, ArchiveHolding(QByteArray(3'000'000, 's')));
     EXPECT_EQ(RunAndCut(home, Upload, remote), failed);
     ASSERT_EQ(Run(laptop, Download), done);
     EXPECT_EQ(TopFiles(laptop.Path()), first);
@@ -264,4 +290,90 @@ TEST_F(Sync, AStoredAccountThatNoLongerWorksChangesNeitherSide)
     for (const QString whatFailed : {"Can't upload the backup to FTP!", "Can't download the backup from FTP!"})
         EXPECT_EQ(laptop.Log().count(whatFailed + Logging::DevNote), qsizetype(std::size(mishaps)))
             << whatFailed.toStdString();
+}
+
+TEST_F(Sync, ADownloadBeyondWhatItsKindCanBeReadUpToIsStoppedThereAndLeavesNothing)
+{
+    laptop.Write(Saves, ArchiveHolding("the laptop's own"));
+    laptop.Write("SettingsKV5.xml", "the laptop's settings");
+    const auto before = TopFiles(laptop.Path());
+
+    // A settings file that comes without a size and does not end.
+    const EndlessFtpServer endless(
+        {{"upload.xml", ManifestOf({{"SettingsKV5.xml", "settings"}})}, {"SettingsKV5.xml", QByteArray(1 << 16, 'x')}},
+        "SettingsKV5.xml");
+    Helpers::UseProgramFolder(laptop.Path());
+    ASSERT_EQ(QCoro::waitFor(MainClass::SyncSave(endless.Host(), FtpServer::User, FtpServer::Password)),
+              Languages::GetString(Text::SyncLoginStored));
+    EXPECT_EQ(Run(laptop, Download), failed);
+    EXPECT_THAT(laptop.Log(),
+                HasText("SettingsKV5.xml is larger than 16.0 MB, the most that a settings file may bring"));
+    EXPECT_GT(endless.SentWithoutEnd(), SettingsFile::LargestFile);
+
+    // An archive whose stated size lies beyond what can be read, on a real server.
+    QFile huge(server.Files.Write(RemoteFolder + Saves, ""));
+    ASSERT_TRUE(huge.resize(SavegameArchive::LargestArchive + 1));
+    server.Files.Write(RemoteFolder + "upload.xml", SyncManifest{{{Saves, QString(32, '0')}}}.ToBytes());
+    ASSERT_EQ(LogIn(laptop), Languages::GetString(Text::SyncLoginStored));
+    EXPECT_EQ(Run(laptop, Download), failed);
+    EXPECT_THAT(laptop.Log(), HasText(Saves + " is larger than"));
+    EXPECT_THAT(laptop.Log(), HasText("the most that a savegame archive may bring"));
+
+    EXPECT_EQ(TopFiles(laptop.Path()), before);
+}
+
+TEST_F(Sync, AManifestNamesABoundedNumberOfFilesAndTheyAreFetchedWithFewOpen)
+{
+    QMap<QString, QByteArray> profiles;
+    for (int i = 0; i < 200; ++i)
+        profiles[QString("SettingsKV5_%1.xml").arg(i)] = "profile " + QByteArray::number(i);
+    for (const auto& [name, bytes] : profiles.asKeyValueRange())
+        server.Files.Write(RemoteFolder + name, bytes);
+    ASSERT_EQ(LogIn(laptop), Languages::GetString(Text::SyncLoginStored));
+
+    // Far fewer than the profiles, as a process may have: every download that waits for the others is closed.
+    server.Files.Write(RemoteFolder + "upload.xml", ManifestOf(profiles));
+    rlimit limit = {};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit lowered = {rlim_t(QDir("/proc/self/fd").count() + 64), limit.rlim_max};
+    ::setrlimit(RLIMIT_NOFILE, &lowered);
+    const QString result = Run(laptop, Download);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_EQ(result, done) << laptop.Log().toStdString();
+    EXPECT_EQ(laptop.Read("SettingsKV5_199.xml"), "profile 199");
+
+    for (qsizetype i = profiles.size(); i <= SyncManifest::MostFiles; ++i)
+        profiles[QString("SettingsKV5_%1.xml").arg(i)] = "never sent";
+    server.Files.Write(RemoteFolder + "upload.xml", ManifestOf(profiles));
+    const auto before = TopFiles(laptop.Path());
+    EXPECT_EQ(Run(laptop, Download), failed);
+    EXPECT_THAT(laptop.Log(), HasText("The server's manifest names 1001 files, more than the 1000"));
+    EXPECT_EQ(TopFiles(laptop.Path()), before);
+}
+
+TEST_F(Sync, ADownloadThatIsNoSavegameArchiveReplacesNothing)
+{
+    ZipWriter withoutIndex;
+    withoutIndex.Add(QString(40, 'A'), "a stored file");
+    ZipWriter otherRoot;
+    otherRoot.Add("saves.xml", "<Settings />");
+    const QByteArray broken[] = {"half an upload", ArchiveHolding("snapshots").chopped(30), withoutIndex.ToBytes(),
+                                 otherRoot.ToBytes()};
+
+    laptop.Write(Saves, ArchiveHolding("the laptop's own"));
+    laptop.Write("SettingsKV2.xml", "would go after a whole download");
+    ASSERT_EQ(LogIn(laptop), Languages::GetString(Text::SyncLoginStored));
+    const auto before = TopFiles(laptop.Path());
+    for (const QByteArray& bytes : broken)
+    {
+        const QMap<QString, QByteArray> files = {{Saves, bytes}, {"SettingsKV5.xml", "newer settings"}};
+        for (const auto& [name, content] : files.asKeyValueRange())
+            server.Files.Write(RemoteFolder + name, content);
+        server.Files.Write(RemoteFolder + "upload.xml", ManifestOf(files));
+        EXPECT_EQ(Run(laptop, Download), failed);
+        EXPECT_EQ(TopFiles(laptop.Path()), before);
+    }
+    EXPECT_EQ(
+        laptop.Log().count(Saves + " on the server is no savegame archive that can be read, so it replaces nothing"),
+        qsizetype(std::size(broken)));
 }

@@ -66,7 +66,7 @@ std::chrono::milliseconds WindowDriver::AwaitNextFrame() const
 {
     const FrameGaps gaps(*driven);
     Await("the next frame", [&] { return gaps.Frames() > 0; });
-    return std::chrono::milliseconds(gaps.Longest());
+    return std::chrono::milliseconds(gaps.LongestHeld());
 }
 
 QQuickItem* WindowDriver::Item(const QString& name) const

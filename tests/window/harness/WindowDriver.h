@@ -51,8 +51,8 @@ public:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
     void Type(const QString& text) const;
 
-    /// Asks for a frame and waits until it has been drawn; returns how long that took. A window whose thread is held up
-    /// by work draws nothing until the work is done.
+    /// Asks for a frame and waits until it has been drawn; returns how long the window itself held that up
+    /// (`FrameGaps`). A window whose thread is held up by work draws nothing until the work is done.
     std::chrono::milliseconds AwaitNextFrame() const;
 
     /// Saves a picture of the window as $KORVATH_SCREENSHOTS/<name>.png, once its animations have had a second.

@@ -2,7 +2,10 @@
 #include "tests/support/SavesArchives.h"
 #include "tests/window/library/LibraryTest.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 using Languages::GetString;
 using SampleGames::ModpackBytes;
@@ -111,6 +114,91 @@ TEST_P(Adding, FilesOnTheCommandLineAreFoundAndKeepTheirSpelling)
     EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::AddPackageQuestion, {{"package", "Boats"}}));
     EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::PackageAdded, {{"package", "Boats"}}));
     EXPECT_EQ(PackageFiles(), (QStringList{"Boats.k3", "Night Sky.k3"}));
+}
+
+TEST_P(Adding, APathOnTheCommandLineNamesTheFileThatItSpellsBackslashAndAll)
+{
+    // Where each path would lead if its "\" were a separator.
+    Add("other.k3", Plain("Other"));
+    const QByteArray decoy = Plain("Decoy").ToBytes();
+    Downloads.Write("Escape.k3", decoy);
+    const auto preset = [](const QString& fileName) {
+        return "<ModInstallerPreset><GameType>6</GameType><Packages><Package FileName='" + fileName.toUtf8() +
+               "'/></Packages></ModInstallerPreset>";
+    };
+    Downloads.Write("Mine.k3p", preset("other.k3"));
+    Downloads.Write("In/..\\Mine.k3p", preset("..\\Escape.k3"));
+
+    const struct
+    {
+        const char* Way;
+        QString WorkingFolder;
+        QString Folder;
+    } ways[] = {{"whole, through a folder in capitals", {}, Downloads.Path("In/")},
+                {"from the working folder", Downloads.Path("In"), {}}};
+    const QString workingFolder = QDir::currentPath();
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.Way);
+        Platform::RemoveFile(Platform::NativePath(Game.PackagePath("..\\Escape.k3")));
+        Downloads.Write("In/..\\Escape.k3", Plain("Escape").ToBytes());
+        if (!way.WorkingFolder.isEmpty())
+        {
+            ASSERT_TRUE(QDir::setCurrent(way.WorkingFolder));
+        }
+
+        Start({way.Folder + "..\\Escape.k3", way.Folder + "..\\Mine.k3p"});
+        EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::AddPackageQuestion, {{"package", "Escape"}}));
+        EXPECT_EQ(Confirm(Text::AddPackageTitle), GetString(Text::PackageAdded, {{"package", "Escape"}}));
+        Confirm(Text::PresetTitle);
+        AwaitList("+Escape, Other");
+        QDir::setCurrent(workingFolder);
+        EXPECT_EQ(PackageFiles(), (QStringList{"..\\Escape.k3", "other.k3"}));
+    }
+    EXPECT_EQ(Downloads.ReadExactly("Escape.k3"), decoy);
+}
+
+TEST_P(Adding, WhenThePackageFolderIsALinkTheListFollowsWhatItsNameLeadsTo)
+{
+    // On a larger disk, say.
+    const TestFolder disk;
+    disk.Write("First/Old.k3", Plain("Old").ToBytes());
+    disk.Write("Second/New.k3", Plain("New").ToBytes());
+    const QString packages = Game.PackagePath().chopped(1);
+    Platform::RemoveFolderTree(packages);
+    ASSERT_TRUE(QFile::link(disk.Path("First"), packages));
+    Start();
+    AwaitList("Old");
+
+    const struct
+    {
+        const char* Way;
+        std::function<void()> Replace;
+        QString Listed;
+    } ways[] = {{"the link leads elsewhere",
+                 [&] {
+                     // As "ln -sfn" does it: a new link takes the old one's name.
+                     ASSERT_TRUE(QFile::link(disk.Path("Second"), packages + ".new"));
+                     ASSERT_EQ(std::rename(QFile::encodeName(packages + ".new"), QFile::encodeName(packages)), 0);
+                 },
+                 "New"},
+                {"a real folder takes the link's place",
+                 [&] {
+                     ASSERT_TRUE(QFile::remove(packages));
+                     Game.Program.Write(Edition::Of(GetParam()).PackagesFolder() + "/Real.k3", Plain("Real").ToBytes());
+                 },
+                 "Real"}};
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.Way);
+        way.Replace();
+        AwaitList(way.Listed);
+        // What comes into the folder that the name leads to now is heard of.
+        Game.Program.Write(Edition::Of(GetParam()).PackagesFolder() + "/Heard.k3", Plain("Heard").ToBytes());
+        AwaitList("Heard, " + way.Listed);
+        Platform::RemoveFile(Game.PackagePath("Heard.k3"));
+        AwaitList(way.Listed);
+    }
 }
 
 TEST_P(Adding, AFileCopiedIntoTheFolderAppearsByItselfOnce)

@@ -268,6 +268,14 @@ TEST_P(Starting, AGameThatIsNotFoundIsPickedUntilOnePasses)
     Pick({});
     AwaitIdle();
     EXPECT_TRUE(Controller().Core->ReadyToPack);
+
+    // The game is kept as a stored path, in which this would lead to the game itself.
+    ClickInMenu("PatchButton");
+    Platform::CreateFolder(Game.Games.Path("Decoy"));
+    const QString inGame = Game.Location.Executable.mid(Game.Location.Root.size());
+    Pick(Game.Games.Write("Decoy\\..\\" + QDir(Game.Location.Root).dirName() + '/' + inGame, "MZ"));
+    EXPECT_EQ(Confirm(Text::GamePickerFailedTitle), Languages::GetString(Text::GamePickerFailed));
+    EXPECT_TRUE(Platform::IsSameFile(Saved().PatchLocation, Game.Location.PatchFile));
 }
 
 TEST_P(Starting, AReadOnlyGameIsToldOfAndTheListLoadsAllTheSame)

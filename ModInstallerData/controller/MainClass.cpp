@@ -34,10 +34,29 @@ void ClearTempDir(const QString& folder)
 }
 
 /// Within a `catch`.
+QString LaunchFailureText()
+{
+    try
+    {
+        throw;
+    }
+    catch (const IoError& error)
+    {
+        if (error.Reason == IoError::Cause::NoRoom)
+            return Languages::GetString(Text::LaunchFailedNoRoom, {{"folder", Helpers::BaseDir()}});
+    }
+    catch (const std::exception&)
+    {
+    }
+    return Languages::GetString(Text::LaunchFailed, {{"reason", ExceptionText()}});
+}
+
+/// Within a `catch`. The log may lie on the disk that failed, so the user is told as well.
 [[noreturn]] void EndAfterLaunchFailure()
 {
     Logging::Write("Serious error during launch. Can't continue.");
     Logging::Write(ExceptionText());
+    Helpers::ErrorMessage(LaunchFailureText());
     Platform::ExitProcess(0);
 }
 } // namespace

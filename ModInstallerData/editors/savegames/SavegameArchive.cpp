@@ -237,11 +237,18 @@ void SavegameArchive::WriteBack(const SavesEntry& snapshot, const QString& profi
         if (Platform::FolderExists(target))
             throw IoError(target + " is a folder.");
 
-        Platform::FileReplacement& replacement = replacements.emplace_back(target);
-        archive.Extract(snapshot.IDs[i], [&](QByteArrayView block) { replacement.Write(block); });
-        replacement.SetModificationTime(*time);
-        replacement.SetAccessTime(*time);
-        replacement.Flush();
+        try
+        {
+            Platform::FileReplacement& replacement = replacements.emplace_back(target);
+            archive.Extract(snapshot.IDs[i], [&](QByteArrayView block) { replacement.Write(block); });
+            replacement.SetModificationTime(*time);
+            replacement.SetAccessTime(*time);
+            replacement.Flush();
+        }
+        catch (const IoError& error)
+        {
+            throw WriteBackFailed(error, snapshot.Files[i]);
+        }
     }
     for (Platform::FileReplacement& replacement : replacements)
         replacement.Commit();

@@ -5,7 +5,7 @@
 #include "ModInstallerData/editors/savegames/SavegameArchive.h"
 #include "ModInstallerData/editors/savegames/SnapshotDescription.h"
 #include "ModInstallerDataCore/CoreClass.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"

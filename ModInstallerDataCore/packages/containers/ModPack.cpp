@@ -1,7 +1,7 @@
 #include "ModInstallerDataCore/packages/containers/ModPack.h"
 
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Md5.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/formats/StreamHelpers.h"
 #include "ModInstallerDataCore/packages/containers/PackageFileStream.h"

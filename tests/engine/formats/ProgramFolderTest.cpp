@@ -1,5 +1,6 @@
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/formats/Arguments.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/InstallationCheck.h"
 #include "ModInstallerDataCore/formats/InstallationSettings.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/platform/Files.h"

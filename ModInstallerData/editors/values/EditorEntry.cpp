@@ -31,7 +31,7 @@ bool EditorColumn::IsShownIn(GameType game) const
 }
 
 EditorEntry::EditorEntry(std::span<const EditorColumn> columns, QString id, QString name, const BinaryObject& object)
-    : Columns(columns), Id(std::move(id)), Name(std::move(name)), values(columns.size())
+    : Columns(columns), Id(std::move(id)), Name(std::move(name)), gameValues(new quint32[columns.size()]())
 {
     for (size_t index = 0; index < Columns.size(); ++index)
         if (const EditorColumn& column = Columns[index]; column.Object != EditorColumn::ReadByRow)
@@ -40,44 +40,52 @@ EditorEntry::EditorEntry(std::span<const EditorColumn> columns, QString id, QStr
 
 QString EditorEntry::Current(size_t column) const
 {
-    const Value& value = values[column];
-    return value.Text == NoText ? NumberText::FromBits(Columns[column].Type, value.Game) : texts[value.Text];
+    const GivenValue* value = Given(column);
+    return value ? value->Text : NumberText::FromBits(Columns[column].Type, gameValues[column]);
 }
 
 void EditorEntry::SetCurrent(size_t column, const QString& value)
 {
-    Value& held = values[column];
-    if (held.Text != NoText)
-    {
-        texts[held.Text] = value;
-        return;
-    }
-    held.Text = static_cast<qint8>(texts.size());
-    texts.append(value);
+    Give(column, value);
 }
 
 bool EditorEntry::IsChanged(size_t column) const
 {
-    const Value& value = values[column];
-    if (!value.HasDefault)
-        return true;
-    return value.Text != NoText &&
-           !NumberText::Equal(texts[value.Text], NumberText::FromBits(Columns[column].Type, value.Game));
+    const GivenValue* value = Given(column);
+    return value && (value->FromPackage ||
+                     !NumberText::Equal(value->Text, NumberText::FromBits(Columns[column].Type, gameValues[column])));
 }
 
 void EditorEntry::SetFromGame(size_t column, QByteArrayView field)
 {
-    Value& held = values[column];
-    held.Game = NumberText::FieldBits(Columns[column].Type, field);
-    held.HasDefault = true;
-    if (held.Text != NoText)
-        texts[held.Text] = NumberText::FromBits(Columns[column].Type, held.Game);
+    gameValues[column] = NumberText::FieldBits(Columns[column].Type, field);
+    if (given)
+        std::erase_if(*given, [&](const GivenValue& value) { return value.Column == column; });
 }
 
 void EditorEntry::SetFromPackage(size_t column, const QString& value)
 {
-    SetCurrent(column, value);
-    values[column].HasDefault = false;
+    Give(column, value).FromPackage = true;
+}
+
+const EditorEntry::GivenValue* EditorEntry::Given(size_t column) const
+{
+    if (!given)
+        return nullptr;
+    const auto found = std::ranges::find(*given, column, &GivenValue::Column);
+    return found == given->end() ? nullptr : &*found;
+}
+
+EditorEntry::GivenValue& EditorEntry::Give(size_t column, const QString& value)
+{
+    if (GivenValue* held = const_cast<GivenValue*>(Given(column)))
+    {
+        held->Text = value;
+        return *held;
+    }
+    if (!given)
+        given = std::make_unique<std::vector<GivenValue>>();
+    return given->emplace_back(GivenValue{column, value, false});
 }
 
 void EditorEntry::ReadPackage(const MIXElement& node)

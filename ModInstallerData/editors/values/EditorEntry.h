@@ -4,8 +4,6 @@
 #include "ModInstallerData/editors/values/NumberText.h"
 #include "ModInstallerDataCore/formats/GameType.h"
 
-#include <QStringList>
-
 #include <memory>
 #include <span>
 #include <vector>
@@ -75,21 +73,22 @@ protected:
     void WriteValue(MIXElement& parent, size_t column) const;
 
 private:
-    static constexpr qint8 NoText = -1;
-
-    struct Value
+    /// A value that the package or the player gave.
+    struct GivenValue
     {
-        /// The game's value (`NumberText::FieldBits`), 0 where the game has none.
-        quint32 Game = 0;
-        /// In `texts`; none while the value is the game's.
-        qint8 Text = NoText;
-        /// False for a value from the package.
-        bool HasDefault = true;
+        size_t Column;
+        QString Text;
+        /// The package's, which stays in it at every save, whatever the game's.
+        bool FromPackage;
     };
 
-    std::vector<Value> values;
-    /// Few rows have any.
-    QStringList texts;
+    const GivenValue* Given(size_t column) const;
+    GivenValue& Give(size_t column, const QString& value);
+
+    /// For each of `Columns`, `NumberText::FieldBits` of the game's field; 0 where the game has none.
+    std::unique_ptr<quint32[]> gameValues;
+    /// Null while there are none, as in most rows.
+    std::unique_ptr<std::vector<GivenValue>> given;
 };
 
 using EditorEntries = std::vector<std::unique_ptr<EditorEntry>>;

@@ -111,10 +111,10 @@ KORVATH_BENCHMARK(OpenRewardEditor, 3)
 }
 
 // An editor costs a few times the file it reads, however many objects the file holds. A reward of 70 bytes in the
-// file becomes a row of about 450 (its object, key, name and values), so the rows of 300,000 stay below 8 times.
+// file becomes a row of some 330 (its object, key, name and values), so 300,000 of them take 6 times their file.
 KORVATH_BENCHMARK(EditorMemory, 1)
 {
-    constexpr double MostTimesTheFile = 8;
+    constexpr double MostTimesTheFile = 7;
     EditionDriver driver;
     driver.Start();
     const GameType game = driver.Controller().Core->Game;

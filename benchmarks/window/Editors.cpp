@@ -111,10 +111,11 @@ KORVATH_BENCHMARK(OpenRewardEditor, 3)
 }
 
 // An editor costs a few times the file it reads, however many objects the file holds. A reward of 70 bytes in the
-// file becomes a row of some 330 (its object, key, name and values), so 300,000 of them take 6 times their file.
+// file becomes a row of some 330 (its object, key, name and values), so 300,000 of them take 6 times their file,
+// and the file itself is held while they are made.
 KORVATH_BENCHMARK(EditorMemory, 1)
 {
-    constexpr double MostTimesTheFile = 7;
+    constexpr double MostTimesTheFile = 8;
     EditionDriver driver;
     driver.Start();
     const GameType game = driver.Controller().Core->Game;

@@ -78,14 +78,13 @@ const EditorEntry::GivenValue* EditorEntry::Given(size_t column) const
 
 EditorEntry::GivenValue& EditorEntry::Give(size_t column, const QString& value)
 {
-    if (GivenValue* held = const_cast<GivenValue*>(Given(column)))
-    {
-        held->Text = value;
-        return *held;
-    }
     if (!given)
         given = std::make_unique<std::vector<GivenValue>>();
-    return given->emplace_back(GivenValue{column, value, false});
+    const auto found = std::ranges::find(*given, column, &GivenValue::Column);
+    if (found == given->end())
+        return given->emplace_back(GivenValue{column, value, false});
+    found->Text = value;
+    return *found;
 }
 
 void EditorEntry::ReadPackage(const MIXElement& node)

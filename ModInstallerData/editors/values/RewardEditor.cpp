@@ -5,9 +5,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-#include <ranges>
-
 using StringExtensions::ByteArrayToHexViaLookup32;
 
 namespace
@@ -169,11 +166,13 @@ private:
         if (IsChanged(Perks))
             WriteValue(values, Perks);
 
-        const auto materials = std::views::iota(size_t(FirstMaterial), Columns.size());
-        if (std::ranges::none_of(materials, [this](size_t column) { return IsChanged(column); }))
+        bool materialsChanged = false;
+        for (size_t column = FirstMaterial; column < Columns.size(); ++column)
+            materialsChanged = materialsChanged || IsChanged(column);
+        if (!materialsChanged)
             return;
         MIXElement& list = AddObjectNode(values, ItemList, NodeFlag::ClearNodeBeforeInsert);
-        for (const size_t column : materials)
+        for (size_t column = FirstMaterial; column < Columns.size(); ++column)
             if (const QString amount = Current(column); amount != u"0")
                 EditorSaveRewardItem(list, amount, RewardItemIds[column - FirstMaterial]);
         for (const Item& item : otherItems)

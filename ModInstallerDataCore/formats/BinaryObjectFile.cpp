@@ -22,12 +22,9 @@ void CheckDepth(int depth)
         throw FormatError("objects are nested too deeply");
 }
 
-void ReadObject(ByteReader& reader, BinaryObject& object, int depth)
+/// The fields and children of an object whose name has been read.
+void ReadContent(ByteReader& reader, BinaryObject& object, int depth)
 {
-    CheckDepth(depth);
-    object.Position = reader.Position();
-    object.NameHash = reader.Value<quint32>();
-
     const qsizetype fields = reader.CheckedCount(reader.Count(), SmallestField);
     object.Fields.reserve(fields);
     for (qsizetype field = 0; field < fields; ++field)
@@ -37,8 +34,66 @@ void ReadObject(ByteReader& reader, BinaryObject& object, int depth)
     }
 
     const qsizetype children = reader.CheckedCount(reader.Count(), SmallestObject);
+    object.Children.reserve(children);
     for (qsizetype child = 0; child < children; ++child)
-        ReadObject(reader, object.AddChild(0), depth + 1);
+    {
+        BinaryObject& next = object.AddChild(0);
+        CheckDepth(depth + 1);
+        next.Position = reader.Position();
+        next.NameHash = reader.Value<quint32>();
+        ReadContent(reader, next, depth + 1);
+    }
+}
+
+/// Reads what follows the name of an object that is not kept, and visits the objects of that name below it.
+void VisitContent(ByteReader& reader, quint32 nameHash, const std::function<void(const BinaryObject&)>& visit,
+                  int depth)
+{
+    const qsizetype fields = reader.CheckedCount(reader.Count(), SmallestField);
+    for (qsizetype field = 0; field < fields; ++field)
+    {
+        reader.Value<quint32>();
+        reader.Bytes(reader.Count());
+    }
+
+    const qsizetype children = reader.CheckedCount(reader.Count(), SmallestObject);
+    for (qsizetype child = 0; child < children; ++child)
+    {
+        CheckDepth(depth + 1);
+        const qint64 position = reader.Position();
+        const auto name = reader.Value<quint32>();
+        if (name != nameHash)
+        {
+            VisitContent(reader, nameHash, visit, depth + 1);
+            continue;
+        }
+        BinaryObject object(name);
+        object.Position = position;
+        ReadContent(reader, object, depth + 1);
+        visit(object);
+        for (const BinaryObject* inner : object.GetDescendantChild(nameHash))
+            visit(*inner);
+    }
+}
+
+/// Positioned on the root object. Throws `FormatError`.
+ByteReader OpenFile(QByteArrayView bytes)
+{
+    if (!bytes.startsWith(Magic))
+        throw FormatError("invalid header magic");
+    ByteReader reader(bytes);
+    reader.Bytes(Magic.size());
+    if (reader.Value<quint16>() != Version)
+        throw FormatError("unsupported file version");
+    if (reader.Value<quint16>() != Flags)
+        throw FormatError("unsupported file flags");
+    return reader;
+}
+
+void CheckEnd(const ByteReader& reader)
+{
+    if (reader.Remaining() != 0)
+        throw FormatError("bytes follow the root object");
 }
 
 void WriteObject(ByteWriter& writer, const BinaryObject& object, int depth)
@@ -60,20 +115,22 @@ void WriteObject(ByteWriter& writer, const BinaryObject& object, int depth)
 
 void BinaryObjectFile::Deserialize(QByteArrayView bytes)
 {
-    if (!bytes.startsWith(Magic))
-        throw FormatError("invalid header magic");
-    ByteReader reader(bytes);
-    reader.Bytes(Magic.size());
-    if (reader.Value<quint16>() != Version)
-        throw FormatError("unsupported file version");
-    if (reader.Value<quint16>() != Flags)
-        throw FormatError("unsupported file flags");
-
+    ByteReader reader = OpenFile(bytes);
     BinaryObject root;
-    ReadObject(reader, root, 1);
-    if (reader.Remaining() != 0)
-        throw FormatError("bytes follow the root object");
+    root.Position = reader.Position();
+    root.NameHash = reader.Value<quint32>();
+    ReadContent(reader, root, 1);
+    CheckEnd(reader);
     Root = std::move(root);
+}
+
+void BinaryObjectFile::VisitObjects(QByteArrayView bytes, quint32 nameHash,
+                                    const std::function<void(const BinaryObject&)>& visit)
+{
+    ByteReader reader = OpenFile(bytes);
+    reader.Value<quint32>();
+    VisitContent(reader, nameHash, visit, 1);
+    CheckEnd(reader);
 }
 
 void BinaryObjectFile::Deserialize(QIODevice& stream)

@@ -9,8 +9,6 @@
 
 namespace
 {
-const QString DottedLeader = QStringLiteral("  .").repeated(80);
-
 QByteArray GameField(const BinaryObject& row, const EditorColumn& column)
 {
     const BinaryObject* object = column.Object == EditorColumn::AnyObject ? &row : FindObject(row, column.Object);
@@ -32,19 +30,61 @@ bool EditorColumn::IsShownIn(GameType game) const
     return OnlyIn.empty() || std::ranges::count(OnlyIn, game) > 0;
 }
 
-void EditorValue::SetFromPackage(const QString& value)
-{
-    Current = value;
-    Default.reset();
-}
-
-EditorEntry::EditorEntry(std::span<const EditorColumn> columns, QString id, const QString& name,
-                         const BinaryObject& object)
-    : Columns(columns), Id(std::move(id)), Name(name + DottedLeader), Values(columns.size())
+EditorEntry::EditorEntry(std::span<const EditorColumn> columns, QString id, QString name, const BinaryObject& object)
+    : Columns(columns), Id(std::move(id)), Name(std::move(name)), gameValues(new quint32[columns.size()]())
 {
     for (size_t index = 0; index < Columns.size(); ++index)
         if (const EditorColumn& column = Columns[index]; column.Object != EditorColumn::ReadByRow)
-            Values[index].SetFromGame(NumberText::FromField(column.Type, GameField(object, column)));
+            SetFromGame(index, GameField(object, column));
+}
+
+QString EditorEntry::Current(size_t column) const
+{
+    const GivenValue* value = Given(column);
+    return value ? value->Text : NumberText::FromBits(Columns[column].Type, gameValues[column]);
+}
+
+void EditorEntry::SetCurrent(size_t column, const QString& value)
+{
+    Give(column, value);
+}
+
+bool EditorEntry::IsChanged(size_t column) const
+{
+    const GivenValue* value = Given(column);
+    return value && (value->FromPackage ||
+                     !NumberText::Equal(value->Text, NumberText::FromBits(Columns[column].Type, gameValues[column])));
+}
+
+void EditorEntry::SetFromGame(size_t column, QByteArrayView field)
+{
+    gameValues[column] = NumberText::FieldBits(Columns[column].Type, field);
+    if (given)
+        std::erase_if(*given, [&](const GivenValue& value) { return value.Column == column; });
+}
+
+void EditorEntry::SetFromPackage(size_t column, const QString& value)
+{
+    Give(column, value).FromPackage = true;
+}
+
+const EditorEntry::GivenValue* EditorEntry::Given(size_t column) const
+{
+    if (!given)
+        return nullptr;
+    const auto found = std::ranges::find(*given, column, &GivenValue::Column);
+    return found == given->end() ? nullptr : &*found;
+}
+
+EditorEntry::GivenValue& EditorEntry::Give(size_t column, const QString& value)
+{
+    if (!given)
+        given = std::make_unique<std::vector<GivenValue>>();
+    const auto found = std::ranges::find(*given, column, &GivenValue::Column);
+    if (found == given->end())
+        return given->emplace_back(GivenValue{column, value, false});
+    found->Text = value;
+    return *found;
 }
 
 void EditorEntry::ReadPackage(const MIXElement& node)
@@ -53,24 +93,29 @@ void EditorEntry::ReadPackage(const MIXElement& node)
     for (size_t index = 0; index < Columns.size(); ++index)
         if (const EditorColumn& column = Columns[index]; column.Object != EditorColumn::ReadByRow)
             if (const MIXElement* field = PackageField(node, column))
-                Values[index].SetFromPackage(NumberOfNode(*field, column.Type));
+                SetFromPackage(index, NumberOfNode(*field, column.Type));
 }
 
 bool EditorEntry::IsChanged() const
 {
-    return Edited || std::ranges::any_of(Values, &EditorValue::IsChanged);
+    if (Edited)
+        return true;
+    for (size_t column = 0; column < Columns.size(); ++column)
+        if (IsChanged(column))
+            return true;
+    return false;
 }
 
 void EditorEntry::MendSwitches()
 {
     for (size_t index = 0; index < Columns.size(); ++index)
-        if (Columns[index].Type == NumberType::Switch && Values[index].Current != u"1")
-            Values[index].Current = "0";
+        if (Columns[index].Type == NumberType::Switch && Current(index) != u"1")
+            SetCurrent(index, "0");
 }
 
 void EditorEntry::WriteValue(MIXElement& parent, size_t column) const
 {
-    AddNumberNode(parent, Columns[column].Field, Columns[column].Type, Values[column].Current);
+    AddNumberNode(parent, Columns[column].Field, Columns[column].Type, Current(column));
 }
 
 const BinaryObject* FindObject(const BinaryObject& parent, quint32 nameHash)

@@ -32,35 +32,30 @@ struct EditorColumn
     bool IsShownIn(GameType game) const;
 };
 
-struct EditorValue
-{
-    QString Current = QStringLiteral("0");
-    /// The game's value. None for a value from the package, which so stays in it at every save.
-    std::optional<QString> Default = Current;
-
-    bool IsChanged() const { return !Default || !NumberText::Equal(Current, *Default); }
-    void SetFromGame(const QString& value) { Default = Current = value; }
-    void SetFromPackage(const QString& value);
-};
-
 /// One row of an editor. Each editor has a class of its own, which knows the nodes that change the row in the game.
+/// A rewards database holds hundreds of thousands of rows, so a row keeps a value of the game as the number that its
+/// field holds, and makes its text only for a cell that shows it; only what the package or the player gave is text.
 class EditorEntry
 {
 public:
     /// Reads the values of the row's object in the game file; one that is missing is 0. Throws `FormatError`.
-    EditorEntry(std::span<const EditorColumn> columns, QString id, const QString& name, const BinaryObject& object);
+    EditorEntry(std::span<const EditorColumn> columns, QString id, QString name, const BinaryObject& object);
     virtual ~EditorEntry() = default;
     Q_DISABLE_COPY_MOVE(EditorEntry)
 
     const std::span<const EditorColumn> Columns;
     /// What identifies the row's node in the package: a primary key, or a game path.
     const QString Id;
-    /// Ends in a dotted leader, which runs up to the first value.
     const QString Name;
     /// The package held this row when the editor was opened.
     bool Edited = false;
-    /// One for each of `Columns`.
-    std::vector<EditorValue> Values;
+
+    /// The plain form of the value of one of `Columns`.
+    QString Current(size_t column) const;
+    /// What the player gave, in its plain form.
+    void SetCurrent(size_t column, const QString& value);
+    /// Differs from the game's value, or came from the package, which so keeps it at every save.
+    bool IsChanged(size_t column) const;
 
     /// Takes over the values that the row's node in the package holds. Throws `FormatError`.
     virtual void ReadPackage(const MIXElement& node);
@@ -71,8 +66,29 @@ public:
     void MendSwitches();
 
 protected:
+    /// Throws `FormatError` when the field is no number of the column's type.
+    void SetFromGame(size_t column, QByteArrayView field);
+    void SetFromPackage(size_t column, const QString& value);
     /// Appends the field node of one column.
     void WriteValue(MIXElement& parent, size_t column) const;
+
+private:
+    /// A value that the package or the player gave.
+    struct GivenValue
+    {
+        size_t Column;
+        QString Text;
+        /// The package's, which stays in it at every save, whatever the game's.
+        bool FromPackage;
+    };
+
+    const GivenValue* Given(size_t column) const;
+    GivenValue& Give(size_t column, const QString& value);
+
+    /// For each of `Columns`, `NumberText::FieldBits` of the game's field; 0 where the game has none.
+    std::unique_ptr<quint32[]> gameValues;
+    /// Null while there are none, as in most rows.
+    std::unique_ptr<std::vector<GivenValue>> given;
 };
 
 using EditorEntries = std::vector<std::unique_ptr<EditorEntry>>;

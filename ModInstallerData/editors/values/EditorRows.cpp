@@ -5,7 +5,9 @@
 namespace
 {
 constexpr qsizetype ShortestSearch = 3;
-}
+/// Behind each name, up to the first value.
+const QString DottedLeader = QStringLiteral("  .").repeated(80);
+} // namespace
 
 EditorRows::EditorRows(const EditorDefinition& editor, GameType game, EditorEntries rows)
     : nameTag(editor.NameTag), columns(editor.Columns), entries(std::move(rows))
@@ -32,9 +34,12 @@ void EditorRows::Search(const QString& text)
     lastSearch = text;
     beginResetModel();
     shown.clear();
+    // The name is shown with its leader, so the search runs over both; a match in the leader matches every row.
+    const bool inEveryRow = all || DottedLeader.contains(text, Qt::CaseInsensitive);
+    const QString leaderStart = DottedLeader.left(text.size() - 1);
     if (all || text.size() >= ShortestSearch)
         for (const auto& entry : entries)
-            if (all || entry->Name.contains(text, Qt::CaseInsensitive))
+            if (inEveryRow || (entry->Name + leaderStart).contains(text, Qt::CaseInsensitive))
                 shown.push_back(entry.get());
     endResetModel();
 }
@@ -56,7 +61,7 @@ void EditorRows::commit()
         return;
     const size_t column = cellColumns[typed->Cell];
     if (const auto number = NumberText::ParseTyped(columns[column].Type, typed->Typed))
-        shown[typed->Row]->Values[column].Current = *number;
+        shown[typed->Row]->SetCurrent(column, *number);
     ShowCells(typed->Row, typed->Row);
 }
 
@@ -75,7 +80,7 @@ QStringList EditorRows::Cells(int row) const
 {
     QStringList cells;
     for (const size_t column : cellColumns)
-        cells << shown[row]->Values[column].Current;
+        cells << shown[row]->Current(column);
     if (draft && draft->Row == row)
         cells[draft->Cell] = draft->Typed;
     return cells;
@@ -93,7 +98,7 @@ QVariant EditorRows::data(const QModelIndex& index, int role) const
     switch (role)
     {
     case NameRole:
-        return shown[index.row()]->Name;
+        return shown[index.row()]->Name + DottedLeader;
     case EditedRole:
         return shown[index.row()]->Edited;
     case CellsRole:

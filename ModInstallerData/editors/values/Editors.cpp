@@ -66,16 +66,12 @@ QCoro::Task<> MainClass::LoadEditorRows(std::shared_ptr<OpenEditor> open)
         }
     };
 
+    // Off the window's thread, which a rewards database of hundreds of thousands would still for a second.
     if (editor.Texts.Loading)
-    {
         co_await ShowLoading(editor.Texts.Title, *editor.Texts.Loading);
-        co_await RunOnPool(load);
+    co_await RunOnPool(load);
+    if (editor.Texts.Loading)
         co_await HideDialog();
-    }
-    else
-    {
-        load();
-    }
 
     if (failure)
     {

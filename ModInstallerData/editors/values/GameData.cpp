@@ -9,19 +9,19 @@ GameData::GameData(const CoreClass& engine)
 {
 }
 
-BinaryObjectFile GameData::Read(const QString& archive, const QString& gamePath) const
+QByteArray GameData::Read(const QString& archive, const QString& gamePath) const
 {
     return ReadIndex(core.RequiredGame().Archive(archive), gamePath);
 }
 
-BinaryObjectFile GameData::ReadOriginal(const QString& archive, const QString& gamePath) const
+QByteArray GameData::ReadOriginal(const QString& archive, const QString& gamePath) const
 {
     const QString index = core.RequiredGame().Archive(archive);
     const QString backup = index + Backup::Ending;
     return ReadIndex(Platform::FileExists(backup) ? backup : index, gamePath);
 }
 
-BinaryObjectFile GameData::ReadIndex(const QString& indexPath, const QString& gamePath) const
+QByteArray GameData::ReadIndex(const QString& indexPath, const QString& gamePath) const
 {
     QByteArray bytes;
     try
@@ -34,8 +34,5 @@ BinaryObjectFile GameData::ReadIndex(const QString& indexPath, const QString& ga
     }
     if (bytes.isEmpty())
         throw EditorOpenError(EditorOpenError::Cause::GameFileMissing, gamePath + " is not in " + indexPath);
-
-    BinaryObjectFile file;
-    file.Deserialize(bytes);
-    return file;
+    return bytes;
 }

@@ -33,13 +33,15 @@ public:
     /// Relative to the data folder, like every archive name.
     const QString PatchArchive;
 
-    /// The file as it is now, installed mods included. Throws `EditorOpenError` and `FormatError`.
-    BinaryObjectFile Read(const QString& archive, const QString& gamePath) const;
+    // The bytes of a binary object file, for `BinaryObjectFile`. Throw `EditorOpenError`.
+
+    /// The file as it is now, installed mods included.
+    QByteArray Read(const QString& archive, const QString& gamePath) const;
     /// The file as it was before any install.
-    BinaryObjectFile ReadOriginal(const QString& archive, const QString& gamePath) const;
+    QByteArray ReadOriginal(const QString& archive, const QString& gamePath) const;
 
 private:
-    BinaryObjectFile ReadIndex(const QString& indexPath, const QString& gamePath) const;
+    QByteArray ReadIndex(const QString& indexPath, const QString& gamePath) const;
 
     const CoreClass& core;
 };

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include <bit>
+#include <cmath>
+
 namespace NumberText
 {
 namespace
@@ -48,19 +51,30 @@ std::optional<QString> ParseTyped(NumberType type, QString text)
     return Parse(type, text.replace(QLocale().decimalPoint(), "."));
 }
 
-QString FromField(NumberType type, const QByteArray& bytes)
+quint32 FieldBits(NumberType type, QByteArrayView bytes)
 {
     if (bytes.isEmpty())
-        return "0";
+        return 0;
     if (type == NumberType::Switch)
-        return QString::number(static_cast<quint8>(bytes.front()));
+        return static_cast<quint8>(bytes.front());
     if (bytes.size() != sizeof(qint32))
         throw FormatError(QString("A number has %1 bytes").arg(bytes.size()));
-    if (type == NumberType::Integer)
-        return QString::number(qFromLittleEndian<qint32>(bytes.constData()));
+    const auto bits = qFromLittleEndian<quint32>(bytes.data());
+    if (type == NumberType::Decimal && !std::isfinite(std::bit_cast<float>(bits)))
+        throw FormatError(QString("%1 is not a finite number").arg(bits, 8, 16, QChar('0')));
+    return bits;
+}
 
-    using namespace ModInstallerDataCore::Helpers;
-    return DecimalFromHexString(ReverseHexString(bytes.toHex()));
+QString FromBits(NumberType type, quint32 bits)
+{
+    if (type != NumberType::Decimal)
+        return QString::number(type == NumberType::Integer ? static_cast<qint32>(bits) : bits);
+    return ModInstallerDataCore::Helpers::DecimalFromHexString(QString::number(bits, 16).rightJustified(8, '0'));
+}
+
+QString FromField(NumberType type, QByteArrayView bytes)
+{
+    return FromBits(type, FieldBits(type, bytes));
 }
 
 bool Equal(const QString& first, const QString& second)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -25,8 +26,13 @@ std::optional<QString> Parse(NumberType type, const QString& text);
 /// `Parse` for what the player typed, which may have the decimal separator of the locale.
 std::optional<QString> ParseTyped(NumberType type, QString text);
 
+/// The value of a field of a game file, as the number it holds: the bits of the integer or the float, or the switch's
+/// byte. A missing field is 0. Throws `FormatError` for a field of another size, or a float that is not finite.
+quint32 FieldBits(NumberType type, QByteArrayView bytes);
+/// The plain form of what `FieldBits` gave.
+QString FromBits(NumberType type, quint32 bits);
 /// The value of a field of a game file. Throws `FormatError`.
-QString FromField(NumberType type, const QByteArray& bytes);
+QString FromField(NumberType type, QByteArrayView bytes);
 
 /// Compares plain forms by value: "1.50" equals "1.5".
 bool Equal(const QString& first, const QString& second);

@@ -5,8 +5,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 using StringExtensions::ByteArrayToHexViaLookup32;
 
 namespace
@@ -88,7 +86,7 @@ public:
     explicit RewardEntry(const BinaryObject& reward)
         : EditorEntry(RewardColumns, ByteArrayToHexViaLookup32(RequiredField(reward, RewardKey)), NameOf(reward),
                       reward),
-          NameHex(ByteArrayToHexViaLookup32(RequiredField(reward, RewardName)))
+          unusualName(UnusualName(RequiredField(reward, RewardName), Name))
     {
         RequiredObject(reward, ValuesObject);
     }
@@ -96,7 +94,8 @@ public:
     void WritePackage(MIXElement& replace, GameType) const override
     {
         MIXElement& reward = AddKeyedObjectNode(replace, RewardObject, RewardKey, Id);
-        AddFieldNode(reward, RewardName, NameHex);
+        AddFieldNode(reward, RewardName,
+                     ByteArrayToHexViaLookup32(unusualName.isNull() ? NameBytes(Name) : unusualName));
         WriteValues(AddObjectNode(reward, ValuesObject));
     }
 
@@ -107,7 +106,16 @@ private:
             WriteValue(values, column);
     }
 
-    const QString NameHex;
+    static QByteArray NameBytes(const QString& name) { return name.toUtf8() + '\0'; }
+
+    /// Null for the usual name field, which `NameBytes` gives again.
+    static QByteArray UnusualName(const QByteArray& field, const QString& name)
+    {
+        return field == NameBytes(name) ? QByteArray() : field;
+    }
+
+    /// The name field as the game has it, where `Name` does not give it again.
+    const QByteArray unusualName;
 };
 
 /// A reward of perks and crafting materials. A package can only replace its list of items as a whole.
@@ -118,12 +126,12 @@ public:
     {
         for (const auto& item : RequiredObject(reward, ItemList).Children)
         {
-            const QString amount = NumberText::FromField(NumberType::Integer, RequiredField(*item, ItemAmount));
+            const QByteArray& amount = RequiredField(*item, ItemAmount);
             const QString id = ByteArrayToHexViaLookup32(RequiredField(RequiredObject(*item, ItemDescriptor), ItemId));
-            if (EditorValue* material = FindMaterial(id))
-                material->SetFromGame(amount);
+            if (const auto material = MaterialColumn(id))
+                SetFromGame(*material, amount);
             else
-                otherItems.push_back({id, amount});
+                otherItems.push_back({id, NumberText::FromField(NumberType::Integer, amount)});
         }
     }
 
@@ -134,10 +142,10 @@ public:
         if (!list)
             return;
         for (const QString& id : RewardItemIds)
-            FindMaterial(id)->SetFromPackage("0");
+            SetFromPackage(*MaterialColumn(id), "0");
         for (const MIXElement* item : list->Elements())
-            if (EditorValue* material = FindMaterial(RequiredNode(*item, ItemId).Value))
-                material->SetFromPackage(NumberOfNode(RequiredNode(*item, ItemAmount), NumberType::Integer));
+            if (const auto material = MaterialColumn(RequiredNode(*item, ItemId).Value))
+                SetFromPackage(*material, NumberOfNode(RequiredNode(*item, ItemAmount), NumberType::Integer));
     }
 
 private:
@@ -147,24 +155,26 @@ private:
         QString Amount;
     };
 
-    EditorValue* FindMaterial(const QString& id)
+    static std::optional<size_t> MaterialColumn(const QString& id)
     {
         const qsizetype index = RewardItemIds.indexOf(id);
-        return index < 0 ? nullptr : &Values[FirstMaterial + index];
+        return index < 0 ? std::nullopt : std::optional<size_t>(FirstMaterial + index);
     }
 
     void WriteValues(MIXElement& values) const override
     {
-        if (Values[Perks].IsChanged())
+        if (IsChanged(Perks))
             WriteValue(values, Perks);
 
-        const auto materials = std::span(Values).subspan(FirstMaterial);
-        if (std::ranges::none_of(materials, &EditorValue::IsChanged))
+        bool materialsChanged = false;
+        for (size_t column = FirstMaterial; column < Columns.size(); ++column)
+            materialsChanged = materialsChanged || IsChanged(column);
+        if (!materialsChanged)
             return;
         MIXElement& list = AddObjectNode(values, ItemList, NodeFlag::ClearNodeBeforeInsert);
-        for (qsizetype index = 0; index < RewardItemIds.size(); ++index)
-            if (materials[index].Current != u"0")
-                EditorSaveRewardItem(list, materials[index].Current, RewardItemIds[index]);
+        for (size_t column = FirstMaterial; column < Columns.size(); ++column)
+            if (const QString amount = Current(column); amount != u"0")
+                EditorSaveRewardItem(list, amount, RewardItemIds[column - FirstMaterial]);
         for (const Item& item : otherItems)
             EditorSaveRewardItem(list, item.Amount, item.Id);
     }
@@ -176,18 +186,16 @@ private:
 EditorEntries ReadRewards(const GameData& game)
 {
     const bool hasMaterials = RewardColumns[FirstMaterial].IsShownIn(game.Game);
-    const BinaryObjectFile database = game.Game == GameType::KVGT
-                                          ? game.Read("worlds\\installpkg.fat", RewardDatabasePath)
-                                          : game.ReadOriginal(game.PatchArchive, RewardDatabasePath);
+    const QByteArray database = game.Game == GameType::KVGT ? game.Read("worlds\\installpkg.fat", RewardDatabasePath)
+                                                            : game.ReadOriginal(game.PatchArchive, RewardDatabasePath);
     EditorEntries rewards;
-    for (const BinaryObject* reward : database.Root.GetDescendantChild(RewardObject))
-    {
+    BinaryObjectFile::VisitObjects(database, RewardObject, [&](const BinaryObject& reward) {
         // So the game marks the rewards that it does not use.
-        if (NameOf(*reward).startsWith(u"zz", Qt::CaseInsensitive))
-            continue;
-        rewards.push_back(hasMaterials ? std::make_unique<MaterialRewardEntry>(*reward)
-                                       : std::make_unique<RewardEntry>(*reward));
-    }
+        if (NameOf(reward).startsWith(u"zz", Qt::CaseInsensitive))
+            return;
+        rewards.push_back(hasMaterials ? std::make_unique<MaterialRewardEntry>(reward)
+                                       : std::make_unique<RewardEntry>(reward));
+    });
     return rewards;
 }
 } // namespace

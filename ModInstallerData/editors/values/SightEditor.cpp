@@ -61,9 +61,9 @@ EditorEntries ReadSights(const GameData& game)
     EditorEntries sights;
     for (const SightArchetype& sight : SightArchetypes())
     {
-        const BinaryObjectFile file = sight.IsInPatchArchive()
-                                          ? game.ReadOriginal(game.PatchArchive, sight.GamePath())
-                                          : game.Read("worlds\\" + sight.Archive + ".fat", sight.GamePath());
+        BinaryObjectFile file;
+        file.Deserialize(sight.IsInPatchArchive() ? game.ReadOriginal(game.PatchArchive, sight.GamePath())
+                                                  : game.Read("worlds\\" + sight.Archive + ".fat", sight.GamePath()));
         sights.push_back(std::make_unique<SightEntry>(sight, file.Root));
     }
     return sights;

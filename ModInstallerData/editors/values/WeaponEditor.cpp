@@ -58,14 +58,14 @@ public:
             return;
         MagSizeExtendedObject = QString::number(magazine->NameHash, 16).toUpper();
         if (const QByteArray* size = magazine->FindField(Columns[MagSizeExtended].Field))
-            Values[MagSizeExtended].SetFromGame(NumberText::FromField(Integer, *size));
+            SetFromGame(MagSizeExtended, *size);
     }
 
     void ReadPackage(const MIXElement& node) override
     {
         EditorEntry::ReadPackage(node);
         if (const MIXElement* size = FindNode(node, Columns[MagSizeExtended].Field))
-            Values[MagSizeExtended].SetFromPackage(NumberOfNode(*size, Integer));
+            SetFromPackage(MagSizeExtended, NumberOfNode(*size, Integer));
     }
 
     void WritePackage(MIXElement& replace, GameType game) const override
@@ -112,18 +112,17 @@ private:
 EditorEntries ReadWeapons(const GameData& game)
 {
     const QString archive = game.Game == GameType::KV6 ? "common.fat" : game.PatchArchive;
-    const BinaryObjectFile templates = game.ReadOriginal(archive, CoreClass::ObjectTemplatesFile);
     EditorEntries weapons;
-    for (const BinaryObject* object : templates.Root.GetDescendantChild(TemplateObject))
-    {
-        const QByteArray& key = RequiredField(*object, TemplateKey);
-        const QString idText = QString::fromUtf8(key.constData());
-        if (!idText.contains(WeaponPrefix))
-            continue;
-        const QString name = WeaponEditorNames::GetWeaponName(idText).remove(WeaponPrefix);
-        weapons.push_back(
-            std::make_unique<WeaponEntry>(StringExtensions::ByteArrayToHexViaLookup32(key), name, *object));
-    }
+    BinaryObjectFile::VisitObjects(
+        game.ReadOriginal(archive, CoreClass::ObjectTemplatesFile), TemplateObject, [&](const BinaryObject& object) {
+            const QByteArray& key = RequiredField(object, TemplateKey);
+            const QString idText = QString::fromUtf8(key.constData());
+            if (!idText.contains(WeaponPrefix))
+                return;
+            const QString name = WeaponEditorNames::GetWeaponName(idText).remove(WeaponPrefix);
+            weapons.push_back(
+                std::make_unique<WeaponEntry>(StringExtensions::ByteArrayToHexViaLookup32(key), name, object));
+        });
     return weapons;
 }
 } // namespace

@@ -59,7 +59,8 @@ TEST(BinaryObjectFile, SearchesDepthFirstBelowAnObject)
     made.Root.SetField(1, "root");
     made.Root.AddChild(7).AddChild(7).SetField(1, "deep");
     made.Root.AddChild(7).SetField(1, "late");
-    BinaryObject root = Read(made.Serialize()).Root;
+    const QByteArray bytes = made.Serialize();
+    BinaryObject root = Read(bytes).Root;
     root.AddChild(7);
 
     BinaryObject& first = *root.Children[0];
@@ -68,6 +69,15 @@ TEST(BinaryObjectFile, SearchesDepthFirstBelowAnObject)
     EXPECT_EQ(root.GetDescendantFieldValue(1), "deep");
     EXPECT_EQ(root.GetDescendantField(1, "late"), root.Children[1].get());
     EXPECT_EQ(root.GetDescendantField(1, "root"), nullptr);
+
+    // Walking the file for them hands over the same objects, in the same order, nested ones too.
+    std::vector<std::pair<qint64, QByteArray>> visited;
+    BinaryObjectFile::VisitObjects(bytes, 7, [&](const BinaryObject& object) {
+        visited.emplace_back(object.Position, object.FindField(1) ? *object.FindField(1) : QByteArray());
+    });
+    EXPECT_THAT(visited, testing::ElementsAre(std::pair(first.Position, QByteArray()),
+                                              std::pair(first.Children[0]->Position, QByteArray("deep")),
+                                              std::pair(root.Children[1]->Position, QByteArray("late"))));
 }
 
 TEST(BinaryObjectFile, RefusesDamagedFiles)
@@ -84,8 +94,15 @@ TEST(BinaryObjectFile, RefusesDamagedFiles)
         {root("FFFFFFFFFFFFFFFFFFFFFF 00"), "invalid count"},
         {Header + QByteArray::fromHex("11000000 00 01").repeated(200'000), "objects are nested too deeply"},
     };
+    const auto visitAll = [](const QByteArray& bytes) { BinaryObjectFile::VisitObjects(bytes, 0x33, [](auto&) {}); };
     for (const auto& damaged : cases)
+    {
         EXPECT_THAT([&] { Read(damaged.first); }, testing::ThrowsMessage<FormatError>(damaged.second));
+        EXPECT_THAT([&] { visitAll(damaged.first); }, testing::ThrowsMessage<FormatError>(damaged.second));
+    }
     for (qsizetype length = 0; length < Small.size(); ++length)
+    {
         EXPECT_THROW(Read(Small.left(length)), FormatError) << length;
+        EXPECT_THROW(visitAll(Small.left(length)), FormatError) << length;
+    }
 }

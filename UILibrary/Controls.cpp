@@ -73,6 +73,12 @@ void SetModel(QQuickItem* list, QAbstractItemModel* model)
     Write(list, "model", QVariant::fromValue<QObject*>(model));
 }
 
+void LayOutNow(QQuickItem* list)
+{
+    if (auto* view = list ? list->property("view").value<QQuickItem*>() : nullptr)
+        QMetaObject::invokeMethod(view, "forceLayout");
+}
+
 void SetStyleClass(QQuickItem* control, const QString& styleClass)
 {
     Write(control, "styleClass", styleClass);

@@ -33,6 +33,9 @@ void Click(QQuickItem* control);
 
 /// The list does not take ownership.
 void SetModel(QQuickItem* list, QAbstractItemModel* model);
+/// Lays the rows of a list out at once after its model changed, rather than as the next frame begins: for what has to
+/// go by where the rows are in that same frame.
+void LayOutNow(QQuickItem* list);
 
 /// Replaces the control's style class; empty for none.
 void SetStyleClass(QQuickItem* control, const QString& styleClass);

@@ -7,6 +7,7 @@
 #include "ModInstallerData/controller/sync/SyncManifest.h"
 #include "ModInstallerData/controller/updater/UpdatePlan.h"
 #include "ModInstallerData/editors/savegames/SavegameArchive.h"
+#include "ModInstallerDataCore/formats/ArchiveLimits.h"
 #include "ModInstallerDataCore/formats/BinaryObjectFile.h"
 #include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/MIXDocument.h"
@@ -15,6 +16,7 @@
 #include "ModInstallerDataCore/game/ArchiveIndex.h"
 #include "ModInstallerDataCore/game/Backup.h"
 #include "ModInstallerDataCore/game/Records.h"
+#include "ModInstallerDataCore/packages/containers/SevenZipDirectory.h"
 #include "ModInstallerDataCore/packages/loading/PackageFolder.h"
 #include "ModInstallerDataCore/packages/selection/Preset.h"
 #include "ModInstallerDataCore/platform/Error.h"
@@ -22,15 +24,20 @@
 #include "UILibrary/html/HtmlPage.h"
 #include "UILibrary/html/HtmlPanel.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <archive.h>
+#include <archive_entry.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -151,6 +158,27 @@ void ReadPackage(const QByteArray& bytes)
                                       "fuzzed.k2", "fuzzed.k1", "fuzzed.bf"};
     const auto [name, content] = Choose(names, bytes);
     LoadPackageFile(name, content);
+}
+
+/// What the 7z directory's reader passes, libarchive lists within the limits: no more entries than they allow, and no
+/// larger block than scripts/fuzz lets it allocate.
+void ReadSevenZipDirectory(const QByteArray& bytes)
+{
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly);
+    SevenZipDirectory::Check(file);
+    const std::unique_ptr<archive, decltype(&archive_read_free)> listing(archive_read_new(), archive_read_free);
+    archive_read_support_format_7zip(listing.get());
+    if (archive_read_open_memory(listing.get(), bytes.constData(), bytes.size()) != ARCHIVE_OK)
+        return;
+    qint64 entries = 0;
+    for (archive_entry* entry = nullptr; archive_read_next_header(listing.get(), &entry) == ARCHIVE_OK;)
+    {
+        if (++entries > ArchiveLimits::Entries)
+            qFatal("libarchive lists more than %lld entries of a 7z archive that the reader passed",
+                   ArchiveLimits::Entries);
+    }
 }
 
 void ReadModPack(const QByteArray& bytes)
@@ -288,6 +316,7 @@ constexpr std::array Readers{
     FuzzReader{"records", ReadRecords},
     FuzzReader{"object-file", ReadObjectFile},
     FuzzReader{"package", ReadPackage},
+    FuzzReader{"7z-directory", ReadSevenZipDirectory},
     FuzzReader{"modpack", ReadModPack},
     FuzzReader{"info-document", ReadInfoDocument},
     FuzzReader{"xml", ReadXml},

@@ -142,7 +142,7 @@ QCoro::Task<> MainClass::InitWindow(QQuickItem* wikiList)
 
 void MainClass::EnterCommandLineModes()
 {
-    SavesOnlyMode = CommandLine["saves"] == "true";
+    SavesOnlyMode = StartsInSavesMode();
     if (SavesOnlyMode)
         Ui::Click(Controls.SavesButton);
 

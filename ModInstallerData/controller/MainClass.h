@@ -182,6 +182,11 @@ private:
     // ---- The savegame manager: ../editors/savegames/SavegameManager.cpp ----
 
 public:
+    /// Whether the command line asks for the savegame manager's own mode.
+    bool StartsInSavesMode() const;
+    /// That mode's look, its panel in place of the main one, from the first frame on: the start opens the panel only
+    /// once the game has been found.
+    void SavesShowOwnMode(QQuickItem* mainPanel, QQuickItem* savesPanel);
     /// Closing needs only the two panels.
     QCoro::Task<> SavesToggle(bool open, QQuickItem* mainPanel, QQuickItem* savesPanel, QQuickItem* savesList = nullptr,
                               QQuickItem* lastSave = nullptr);
@@ -202,6 +207,9 @@ public:
 
     /// Empty while the panel is closed.
     SavesEntries SavesTable;
+    /// Called once the savegame list holds the table anew, in the same turn, before any frame shows it: the rows can
+    /// have changed under a pointer at rest, and the pane is to change with them.
+    std::function<void()> SavesListRefilled;
 
 private:
     /// Makes the change, if any, and reloads the list behind the loading dialog. False when the change failed.
@@ -401,7 +409,7 @@ public:
     /// Whatever is shown or asked for meanwhile takes its place.
     QCoro::Task<> BuildPackageDescription(QString entryId);
     QCoro::Task<> BuildPackageDescription(std::shared_ptr<const Package> package, bool keepOptions);
-    /// At once: the package and, unless they are kept, its options.
+    /// Without the pause: the package and, unless they are kept, its options, once the page is composed.
     QCoro::Task<> ShowPackageDescription(std::shared_ptr<const Package> package, bool keepOptions);
     void HideHeaderPictureViewer();
 
@@ -428,8 +436,12 @@ private:
 
     void InitDescriptions();
     void CancelPackageDescription() { ++descriptionRequest; }
-    /// After a reload: the package that the view showed, with its options, or nothing once the list lacks it.
-    QCoro::Task<> ShowPackageAnew(std::optional<ShownPackage> shown);
+    /// On a worker: the page of the package's description. None after a failure, which is logged.
+    QCoro::Task<std::optional<QString>> ComposePackageDescription(std::shared_ptr<const Package> package);
+    /// At once: the composed page of the package and, unless they are kept, its options.
+    void ShowPackagePage(const QString& page, const Package& package, bool keepOptions);
+    /// The package of the list that is the one shown before a reload; null once the list lacks it.
+    std::shared_ptr<Package> FindShownPackage(const std::optional<ShownPackage>& shown) const;
     bool OnLinkClicked(const HtmlLink& link);
     QCoro::Task<> ShowHeaderPictureViewer(QString path);
 

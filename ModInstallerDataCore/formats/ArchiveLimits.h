@@ -16,8 +16,9 @@ inline constexpr qint64 Entries = 65'535;
 /// With real names an entry takes a hundred bytes of it.
 inline constexpr qint64 ZipDirectoryBytes = 16 << 20;
 
-/// Reads the end records of the ZIP archive in `device`, every one that libzip might take, and throws `FormatError`
-/// when one states more entries than `Entries` or a central directory larger than `ZipDirectoryBytes`. What is not
-/// such a record is left to libzip to refuse.
+/// Reads the end records of the ZIP archive in `device` as libzip 1.7 reads them, every one that it takes, and throws
+/// `FormatError` when one states more entries than `Entries` or a central directory larger than `ZipDirectoryBytes`,
+/// or when its directory holds more entries than `Entries` as libzip would list them. What libzip would not take is
+/// left to libzip to refuse.
 void CheckZipDirectory(QIODevice& device);
 } // namespace ArchiveLimits

@@ -21,6 +21,10 @@ class GradientFill : public PaintedItem
 public:
     using PaintedItem::PaintedItem;
 
+    /// Paints the fill into `area` of another picture, as the renderer would lay it there.
+    void PaintInto(QPainter& painter, const QRectF& area) { Draw(painter, area); }
+    using PaintedItem::IsPlain;
+
 protected:
     void Draw(QPainter& painter, const QRectF& area) override;
 

@@ -89,6 +89,34 @@ void Picture::SetBackdrop(Picture* picture)
     Q_EMIT backdropChanged();
 }
 
+void Picture::SetShade(GradientFill* fill)
+{
+    if (fill == shade)
+        return;
+    if (shade)
+        disconnect(shade, nullptr, this, nullptr);
+    shade = fill;
+    shadedBackdrop = 0;
+    if (shade)
+    {
+        using Change = void (QQuickItem::*)();
+        for (const Change change : std::initializer_list<Change>{
+                 &QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged, &QQuickItem::heightChanged,
+                 &QQuickItem::visibleChanged, &QQuickItem::opacityChanged})
+            connect(shade, change, this, &Picture::ShadeChanged);
+        connect(shade, &GradientFill::lookChanged, this, &Picture::ShadeChanged);
+    }
+    ShadeChanged();
+    Q_EMIT backdropChanged();
+}
+
+void Picture::ShadeChanged()
+{
+    shadedBackdrop = 0;
+    shadeLayer = {};
+    Invalidate();
+}
+
 void Picture::SetFrame(const QImage& image, bool drawAgain)
 {
     SetFrame(image, {}, drawAgain);
@@ -305,7 +333,39 @@ QImage Picture::Beneath(QSize pixels) const
         if (item->opacity() < 1)
             return {};
     }
-    return backdrop->OpaqueImage(pixels);
+    const QImage image = backdrop->OpaqueImage(pixels);
+    if (image.isNull() || !shade || !shade->isVisible() || shade->opacity() <= 0)
+        return image;
+    if (!shade->IsPlain() || shade->opacity() < 1 || shade->parentItem() != parentItem())
+        return {};
+    return Shaded(image);
+}
+
+QImage Picture::Shaded(const QImage& image) const
+{
+    if (shadedBackdrop == image.cacheKey() && shaded.size() == image.size())
+        return shaded;
+    // The shade is painted once, and only laid over each new frame of a video.
+    const QRectF area = shade->mapRectToItem(this, shade->boundingRect());
+    const QTransform toPixels = QTransform::fromScale(image.width() / width(), image.height() / height());
+    const QRect inPixels = toPixels.mapRect(area).toAlignedRect() & image.rect();
+    if (shadeLayer.size() != inPixels.size() || shadeLayerPlace != inPixels.topLeft())
+    {
+        shadeLayer = QImage(inPixels.size(), QImage::Format_ARGB32_Premultiplied);
+        shadeLayer.fill(Qt::transparent);
+        shadeLayerPlace = inPixels.topLeft();
+        QPainter painter(&shadeLayer);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(-inPixels.topLeft());
+        painter.setTransform(toPixels, true);
+        shade->PaintInto(painter, area);
+    }
+    shaded = image.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&shaded);
+    painter.drawImage(shadeLayerPlace, shadeLayer);
+    painter.end();
+    shadedBackdrop = image.cacheKey();
+    return shaded;
 }
 
 QImage Picture::OpaqueImage(QSize pixels) const

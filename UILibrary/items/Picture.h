@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UILibrary/items/FrameChanges.h"
+#include "UILibrary/items/GradientFill.h"
 #include "UILibrary/items/Measurable.h"
 #include "UILibrary/items/PaintedItem.h"
 #include "UILibrary/items/ScaledCopy.h"
@@ -25,6 +26,9 @@ class Picture : public PaintedItem, public Measurable
     /// the software renderer would draw it whole again for each of them; the two are then drawn as one picture, of
     /// which only what the changes reach is computed again.
     Q_PROPERTY(Picture* backdrop READ Backdrop WRITE SetBackdrop NOTIFY backdropChanged)
+    /// A shade that lies between the backdrop and this picture, in the same parent. It is laid over the backdrop with
+    /// it, so that the scene can be darkened beneath the snow and the snow still be drawn as one picture with it.
+    Q_PROPERTY(GradientFill* shade READ Shade WRITE SetShade NOTIFY backdropChanged)
 
 public:
     enum Stretch
@@ -42,6 +46,8 @@ public:
     void SetSource(const QUrl& url);
     Picture* Backdrop() const { return backdrop; }
     void SetBackdrop(Picture* picture);
+    GradientFill* Shade() const { return shade; }
+    void SetShade(GradientFill* fill);
 
     /// See Ui::SetFrame and Ui::StoreFrame.
     void SetFrame(const QImage& image, bool drawAgain = true);
@@ -77,12 +83,15 @@ protected:
 
 private:
     void ContentChanged();
+    void ShadeChanged();
     QSize Pixels() const;
     /// With the foreground drawn into it: straight into the window's pixels, as the frame's only node there.
     QSGNode* CarryingNode(QSGNode* node);
     void DrawCarrying(quint32* pixels, qsizetype stride, bool whole);
     /// The backdrop as this picture would be laid over it, or null while it cannot be.
     QImage Beneath(QSize pixels) const;
+    /// `image`, the backdrop at the size of this picture, with the shade over it as the renderer would lay it.
+    QImage Shaded(const QImage& image) const;
     /// The picture or frame as the renderer would show it at `pixels`, while that is plain and opaque.
     QImage OpaqueImage(QSize pixels) const;
     /// Whether the picture or frame covers the item untinted, so that an image of it can stand for the item.
@@ -99,6 +108,13 @@ private:
 
     QUrl source;
     QPointer<Picture> backdrop;
+    QPointer<GradientFill> shade;
+    /// The backdrop with the shade laid over it, and which picture or frame of the backdrop that was.
+    mutable QImage shaded;
+    mutable qint64 shadedBackdrop = 0;
+    /// The shade as painted over the pixels that it covers, and where they begin.
+    mutable QImage shadeLayer;
+    mutable QPoint shadeLayerPlace;
     QImage frame;
     /// Once a frame has named the pixels that changed, the following ones do too.
     bool framesListChanges = false;

@@ -11,7 +11,6 @@ Panel {
     property alias textOpacity: texts.opacity
     // Panel.Horizontal lines the two answers up.
     property alias answerStack: answers.stack
-    property alias okKey: ok.key
 
     Place.at: Places.dialogControls
 
@@ -40,7 +39,8 @@ Panel {
             enabled: controls.bodyOpacity > 0
             Place.at: Places.dialogAnswers
 
-            DialogButton { id: ok; objectName: "button_ok"; key: 28; Place.at: Places.button_ok }
+            // The window gives OK the key that confirms the dialog that it opens.
+            DialogButton { objectName: "button_ok"; key: 28; Place.at: Places.button_ok }
             DialogButton { objectName: "button_nok"; key: 1; Place.at: Places.button_nok }
         }
         DialogButton { id: cancel; objectName: "button_cancel"; key: 1; Place.at: Places.button_cancel; Place.shown: false }

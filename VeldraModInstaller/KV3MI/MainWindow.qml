@@ -5,9 +5,9 @@ EditionWindow {
     Panel {
         objectName: "mainGrid"
 
-        Picture { objectName: "backgroundImage"; source: "Resources/Backgrounds/tx_mainmenu_kv3.jpg" }
-        SceneShade { z: 0; depth: "#4000060c" }
-        Picture { objectName: "snow"; stretch: Picture.Fill }
+        Picture { id: background; objectName: "backgroundImage"; source: "Resources/Backgrounds/tx_mainmenu_kv3.jpg" }
+        SceneShade { id: shade; z: 0; depth: "#4000060c" }
+        Picture { objectName: "snow"; stretch: Picture.Fill; backdrop: background; shade: shade }
         Foreground {
             Picture {
                 source: "Resources/Textures/tx_mainmenu_intaglio_bg_kv3.png"

@@ -21,7 +21,6 @@ StagedOverlay {
         opacity: dialog.fade(dialog.closing ? 0 : 200, 200)
         ringColor: Theme.ui_mainColor
         answerStack: Panel.Horizontal
-        okKey: 57
 
         MarginNote { text: "FM 30-184" }
         MarginNote { text: Theme.serial; horizontalAlignment: Text.AlignRight }

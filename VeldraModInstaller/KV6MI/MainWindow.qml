@@ -12,14 +12,15 @@ EditionWindow {
     Panel {
         objectName: "mainGrid"
 
-        Picture { objectName: "backgroundImage"; source: "Resources/Backgrounds/tx_mainmenu_kv6.jpg" }
+        Picture { id: background; objectName: "backgroundImage"; source: "Resources/Backgrounds/tx_mainmenu_kv6.jpg" }
         // The sunlit stone is as pale as the letters, and the headings on the right have no box.
         GradientFill {
+            id: shade
             from: Qt.point(0, 0)
             to: Qt.point(1, 0)
             stops: [[0, "#20281000"], [0.25, "#48281000"], [0.42, "#66281000"], [1, "#66281000"]]
         }
-        Picture { objectName: "snow"; stretch: Picture.Fill }
+        Picture { objectName: "snow"; stretch: Picture.Fill; backdrop: background; shade: shade }
         Foreground {
             Picture {
                 source: "Resources/Textures/tx_logo.png"

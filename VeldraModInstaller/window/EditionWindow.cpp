@@ -21,6 +21,16 @@ const EditionWindow& EditionWindow::Of(GameType game)
     return *std::ranges::find(windows, Edition::Of(game).Game, &EditionWindow::Game);
 }
 
+QList<Qt::Key> EditionWindow::ConfirmKeys(bool asksText, bool typing) const
+{
+    QList<Qt::Key> keys;
+    if (HasShortcuts && !typing)
+        keys << Qt::Key_Space;
+    if (EnterConfirms || asksText)
+        keys << Qt::Key_Return << Qt::Key_Enter;
+    return keys;
+}
+
 QUrl EditionWindow::Layout() const
 {
     return "qrc:/" + Edition::Of(Game).AssetFolder() + "/MainWindow.qml";

@@ -3,6 +3,7 @@
 #include "ModInstallerData/controller/texts/TextIds.h"
 #include "ModInstallerDataCore/formats/GameType.h"
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -24,6 +25,9 @@ struct EditionWindow
     /// The style class of the title and the drop hint in Simplified Chinese, for a title font that needs one.
     QString ChineseHeaderClass = {};
 
+    /// The keys that press the OK button of a dialog, the one that its user is told of first. While a text box takes
+    /// the keys Space types, so a dialog that asks for a text takes Enter in every edition.
+    QList<Qt::Key> ConfirmKeys(bool asksText, bool typing) const;
     QUrl Layout() const;
     QString IconPath() const;
 };

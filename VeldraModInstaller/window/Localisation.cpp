@@ -57,6 +57,11 @@ QString Localised(Text id, bool upperCase)
 
 void ModInstallerWindowBase::PostInit()
 {
+    // The savegame manager's own mode shows its panel, one of the parts otherwise made after the first frame, from
+    // that frame on, in the language and under its own header, whatever the start still has to do.
+    const bool savesMode = mainClass->StartsInSavesMode();
+    if (savesMode)
+        MakeLaterParts();
     Ui::SetText(Slot("langEntryHeader"), Localised(edition.Header, edition.UpperCaseHeader));
     // Before the window appears only the parts that exist have theirs; the rest get them once they are made.
     for (const FixedText& caption : Captions)
@@ -69,4 +74,6 @@ void ModInstallerWindowBase::PostInit()
         Ui::SetStyleClass(Slot("langEntryHeader"), edition.ChineseHeaderClass);
         Ui::SetStyleClass(MadeSlot("packageInstallText"), edition.ChineseHeaderClass);
     }
+    if (savesMode)
+        mainClass->SavesShowOwnMode(Slot("mainControls"), Slot("savesControls"));
 }

@@ -69,6 +69,8 @@ private:
 
     // ---- The fixed texts: Localisation.cpp ----
 
+    /// The texts of the language, and in the savegame manager's own mode its panel. Again once the later parts are
+    /// made.
     void PostInit();
 
     // ---- The first-run panel: FirstRunHandlers.cpp ----
@@ -89,8 +91,8 @@ private:
     void ConnectSavegames();
     QCoro::Task<> SavesButton_Click();
     QCoro::Task<> Button_sexit_Click();
-    /// Once an addition, a renaming or a deletion is over, the pane and the keys mean the snapshot under the pointer.
-    QCoro::Task<> ShowSaveUnderPointerAfter(QCoro::Task<> change);
+    /// As the list is refilled, the pane and the keys mean the snapshot under the pointer, or none.
+    void ShowSaveUnderPointer();
 
     /// The key of the snapshot that the rename and delete buttons mean.
     qint64 hoveredSave = -1;

@@ -24,6 +24,31 @@ QCoro::Task<InputAnswer> Unanswered()
 {
     co_return InputAnswer{};
 }
+
+/// The number of the key cap's picture, which is the key's scan code.
+int KeyCap(Qt::Key key)
+{
+    switch (key)
+    {
+    case Qt::Key_Return:
+        return 28;
+    case Qt::Key_Space:
+        return 57;
+    default:
+        return 0;
+    }
+}
+
+/// The key that OK shows: Enter wherever it confirms, else Space, else none.
+int ShownKeyCap(const QList<Qt::Key>& confirmKeys)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space})
+    {
+        if (confirmKeys.contains(key))
+            return KeyCap(key);
+    }
+    return 0;
+}
 } // namespace
 
 OverlayDialog::OverlayDialog(LayoutWindow& window, const EditionWindow& edition) : window(window), edition(edition)
@@ -113,6 +138,9 @@ void OverlayDialog::DialogOpen(const Content& content)
     Ui::SetShown(window.Slot("button_nok"), content.ShowNo);
     Ui::SetShown(window.Slot("button_cancel"), canCancel);
     Ui::SetShown(window.Slot("dialog_input"), content.ShowInput);
+    // A key cap shows the key that presses the button; the box of a name has the keys, so Space types there.
+    if (QQuickItem* ok = window.Slot("button_ok"); ok->metaObject()->indexOfProperty("key") >= 0)
+        ok->setProperty("key", ShownKeyCap(edition.ConfirmKeys(content.ShowInput, content.ShowInput)));
     Ui::SetShown(window.Slot("progressBar"), false);
     Ui::SetShown(window.OptionalSlot("WarnIcon"), !content.Loading);
     Ui::SetShown(window.OptionalSlot("ScriptLoading"), content.Loading && !canCancel);
@@ -189,11 +217,9 @@ void OverlayDialog::HandleKey(int key)
         if (Ui::IsShown(window.Slot(name)))
             Ui::Click(window.Slot(name));
     };
-    // Space types in the box of a name, so Enter confirms that in every edition, as it does wherever OK shows its key.
-    // Otherwise Space confirms and Escape declines or cancels, in the editions with shortcuts.
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    const bool confirms = enter ? edition.EnterConfirms || Ui::IsShown(window.Slot("dialog_input"))
-                                : key == Qt::Key_Space && edition.HasShortcuts && !window.IsTyping();
+    // Escape declines or cancels in the editions with shortcuts.
+    const bool confirms =
+        edition.ConfirmKeys(Ui::IsShown(window.Slot("dialog_input")), window.IsTyping()).contains(Qt::Key(key));
     if (confirms && !MainClass::LoadingDialogOpen)
         click("button_ok");
     else if (key == Qt::Key_Escape && edition.HasShortcuts)

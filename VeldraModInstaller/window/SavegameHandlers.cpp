@@ -1,5 +1,7 @@
 #include "VeldraModInstaller/window/ModInstallerWindowBase.h"
 
+#include "UILibrary/Controls.h"
+
 void ModInstallerWindowBase::ConnectSavegames()
 {
     OnClick(Slot("SavesButton"), [this] { return SavesButton_Click(); });
@@ -17,25 +19,22 @@ void ModInstallerWindowBase::ConnectSavegames()
     });
     On(list, "rowClicked",
        [this](const QString& id) { return mainClass->SavesUse(id.toLongLong(), Slot("lastSave")); });
-    OnClick(Slot("button_sadd"), [this, list] { return ShowSaveUnderPointerAfter(mainClass->SavesAddCurrent(list)); });
-    OnClick(Slot("button_sdel"),
-            [this, list] { return ShowSaveUnderPointerAfter(mainClass->SavesDelete(hoveredSave, list)); });
-    OnClick(Slot("button_sren"),
-            [this, list] { return ShowSaveUnderPointerAfter(mainClass->SavesRename(hoveredSave, list)); });
+    OnClick(Slot("button_sadd"), [this, list] { return mainClass->SavesAddCurrent(list); });
+    OnClick(Slot("button_sdel"), [this, list] { return mainClass->SavesDelete(hoveredSave, list); });
+    OnClick(Slot("button_sren"), [this, list] { return mainClass->SavesRename(hoveredSave, list); });
+    mainClass->SavesListRefilled = [this] { ShowSaveUnderPointer(); };
 }
 
-QCoro::Task<> ModInstallerWindowBase::ShowSaveUnderPointerAfter(QCoro::Task<> change)
+void ModInstallerWindowBase::ShowSaveUnderPointer()
 {
-    co_await std::move(change);
     // The rows have been refilled, or have moved, under a pointer that has not moved: the pane would go on showing
-    // a snapshot that is gone or has another name, and the keys would mean it. The rows are in place once drawn.
-    AfterNextFrame([this] {
-        if (!savesOpen)
-            return;
-        const QQuickItem* row = ItemUnderPointer(Slot("savesList"), "listRow");
-        hoveredSave = row ? row->property("tag").toString().toLongLong() : -1;
-        mainClass->SavesParseDescription(hoveredSave);
-    });
+    // a snapshot that is gone or has another name, and the keys would mean it. The list lays its rows out now rather
+    // than with the next frame, which is to show the pane that goes with them.
+    QQuickItem* const list = Slot("savesList");
+    Ui::LayOutNow(list);
+    const QQuickItem* row = ItemUnderPointer(list, "listRow");
+    hoveredSave = row ? row->property("tag").toString().toLongLong() : -1;
+    mainClass->SavesParseDescription(hoveredSave);
 }
 
 QCoro::Task<> ModInstallerWindowBase::SavesButton_Click()

@@ -2,6 +2,7 @@
 #include "ModInstallerDataCore/platform/Files.h"
 #include "benchmarks/support/Bench.h"
 #include "tests/program/Desktop.h"
+#include "tests/support/HandMadeSevenZips.h"
 #include "tests/support/HandMadeZips.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/Waiting.h"
@@ -165,11 +166,12 @@ struct Renderer
 const Renderer Renderers[] = {{"software", "software renderer", 0.1},
                               {nullptr, "no renderer named, where Qt would take Mesa's software OpenGL", 0.2}};
 
-/// Runs `watch` on KV4's and KV5's windows, with the videos of their backgrounds, in each renderer.
+/// Runs `watch` on every edition's window, with the videos of its backgrounds, in each renderer.
 void InEachLiveWindow(const std::function<void(const Installation&, const Desktop&, const Renderer&)>& watch)
 {
-    for (const GameType game : {GameType::KV4, GameType::KV5})
+    for (const Edition& edition : Edition::All())
     {
+        const GameType game = edition.Game;
         const Installation installation(SampleGames::WithMenuVideos(game));
         SampleGames::MakeVideoPack(game, installation.Game.Program.Path());
         const Desktop desktop;
@@ -411,10 +413,19 @@ KORVATH_BENCHMARK(StartWithAMillionEntries, 1)
 
         std::vector<HandMadeEntry> entries = EmptyEntries(MillionEntries);
         entries.push_back(StoredEntry("info.xml", "<PackageInfo><Name>Many</Name></PackageInfo>"));
-        installation.Game.Program.Write("ModifiedFilesKV5/Many.k3", HandMadeZip(entries));
-        Bench::AtMost("KV5: peak memory of a start with a package of a million entries, above a plain start",
-                      PeakOfStart(installation, {}, loaded) - plain, MostMiB, "MiB");
-        Platform::RemoveFile(installation.Game.Program.Path("ModifiedFilesKV5/Many.k3"));
+        const auto packageRow = [&](const QString& name, const QByteArray& bytes, const QString& row) {
+            installation.Game.Program.Write("ModifiedFilesKV5/" + name, bytes);
+            Bench::AtMost("KV5: peak memory of a start with " + row + ", above a plain start",
+                          PeakOfStart(installation, {}, loaded) - plain, MostMiB, "MiB");
+            Platform::RemoveFile(installation.Game.Program.Path("ModifiedFilesKV5/" + name));
+        };
+        packageRow("Many.k3", HandMadeZip(entries), "a package of a million entries");
+        packageRow("Before.k3", HandMadeZip(entries, Zip64Records::BeforeDirectory),
+                   "a package of a million entries whose Zip64 record lies before its directory");
+        packageRow("Empty.k5", HandMadeSevenZip(EmptyEntriesDirectory(10'000'000)),
+                   "a 7z package of ten million empty entries");
+        packageRow("Blocks.k5", HandMadeSevenZip(BlocksDirectory(3'000'000, CopyBlock, 1)),
+                   "a 7z package of three million blocks");
 
         const QString preset = installation.Game.Program.Write("Many.k3p", PresetOfAMillionNames());
         Bench::AtMost("KV5: peak memory of a start that imports a preset of a million names, above a plain start",
@@ -424,9 +435,14 @@ KORVATH_BENCHMARK(StartWithAMillionEntries, 1)
         const double plainSaves = std::min(PeakOfStart(installation, {"-saves"}, savesLoaded),
                                            PeakOfStart(installation, {"-saves"}, savesLoaded));
         entries.back() = StoredEntry("saves.xml", "<ModInstallerSaves/>");
-        installation.Game.Program.Write("ModInstallerSavesKV5.bin", HandMadeZip(entries));
-        Bench::AtMost("KV5, the savegame panel alone: peak memory of a start with a savegame archive of a million "
-                      "entries, above a plain one",
-                      PeakOfStart(installation, {"-saves"}, savesLoaded) - plainSaves, MostMiB, "MiB");
+        const auto savesRow = [&](const QByteArray& bytes, const QString& row) {
+            installation.Game.Program.Write("ModInstallerSavesKV5.bin", bytes);
+            Bench::AtMost("KV5, the savegame panel alone: peak memory of a start with a savegame archive of a million "
+                          "entries" +
+                              row + ", above a plain one",
+                          PeakOfStart(installation, {"-saves"}, savesLoaded) - plainSaves, MostMiB, "MiB");
+        };
+        savesRow(HandMadeZip(entries), "");
+        savesRow(HandMadeZip(entries, Zip64Records::BeforeDirectory), " whose Zip64 record lies before its directory");
     }
 }

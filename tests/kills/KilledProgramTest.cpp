@@ -2,6 +2,7 @@
 #include "ModInstallerDataCore/game/Records.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
+#include "VeldraModInstaller/window/EditionWindow.h"
 #include "tests/program/InstalledProgram.h"
 #include "tests/support/Printers.h"
 #include "tests/support/SavesArchives.h"
@@ -133,7 +134,7 @@ protected:
         // The first run leaves a settings file behind.
         QProcess& program = Launch({"-game=kv5"});
         window = Screen.AwaitWindow(Title);
-        Screen.Press(window, "f");
+        Screen.Press(window, Qt::Key_F);
         EXPECT_TRUE(AwaitLog(ListReady));
         Screen.Close(window);
         EXPECT_TRUE(EndsWell(program));
@@ -193,10 +194,13 @@ protected:
                   << " the end\n";
     }
 
-    void Answer() const { Screen.Press(window, "Return"); }
+    /// Confirms a dialog by the key that the edition's dialogs take.
+    void Answer() const { Screen.Press(window, ConfirmKey()); }
+    Qt::Key ConfirmKey() const { return EditionWindow::Of(edition.Game).ConfirmKeys(false, false).first(); }
+    Qt::Key NameConfirmKey() const { return EditionWindow::Of(edition.Game).ConfirmKeys(true, true).first(); }
 
     /// Presses the key until the program logs the line: a dialog takes keys only once it has come up.
-    void PressUntil(const QString& key, const QString& line) const
+    void PressUntil(Qt::Key key, const QString& line) const
     {
         const int before = Log().count(line);
         for (int presses = 0; presses < 20; ++presses)
@@ -212,18 +216,18 @@ protected:
         throw Error("The program does not log " + line);
     }
 
-    void PressInstall() const { Screen.Press(window, "w"); }
+    void PressInstall() const { Screen.Press(window, Qt::Key_W); }
     void PressRestore() const
     {
-        PressUntil("p", "Restoring patch files...");
-        PressUntil("Return", "FAT files were changed");
+        PressUntil(Qt::Key_P, "Restoring patch files...");
+        PressUntil(ConfirmKey(), "FAT files were changed");
     }
     void AddSnapshot(const QString& name) const
     {
-        Screen.Press(window, "a");
+        Screen.Press(window, Qt::Key_A);
         QThread::msleep(700);
         Screen.Do({"type", "--delay", "5", name});
-        Answer();
+        Screen.Press(window, NameConfirmKey());
     }
 
     /// Ends the window as its user would, answering what it tells.
@@ -279,14 +283,6 @@ protected:
         return names;
     }
 
-    /// What a kill left half-written, the next start removes.
-    void ExpectNoUnfinishedFile()
-    {
-        CloseAndAnswer(Start());
-        const QDir folder(Game.Program.Path());
-        EXPECT_THAT(folder.entryList({"*.unfinished"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
-    }
-
     const unsigned seed = unsigned(FromEnvironment("KORVATH_KILL_SEED", int(std::random_device()() >> 1)));
     const int rounds = FromEnvironment("KORVATH_KILL_ROUNDS", 4);
     std::mt19937 random{seed};
@@ -297,89 +293,156 @@ protected:
     QMap<QString, QString> pristine;
     QString window;
     qint64 installLength = 0;
+    /// What the uninterrupted runs of the killed operations left.
+    QMap<QString, QString> installed;
+    QByteArray oldSettings;
+    QByteArray savedSettings;
+    QStringList snapshots;
 };
 
-TEST_F(KilledProgram, AKilledInstallIsUndoneByTheNextStart)
+/// An operation that a kill interrupts, and what must hold after the kill. A round prepares it, starts a window with
+/// its arguments, begins it and kills the window at a random moment of the time that the operation took at its first
+/// run, uninterrupted; `run` names the round, for an operation that names what it makes.
+class KilledOperations;
+
+struct KilledOperation
 {
-    const auto installed = Installed();
-    RestoreWhenInstalled();
+    const char* Name;
+    QStringList Arguments;
+    /// Runs it once uninterrupted from the first start, keeps what it left for the checks, and returns how long it
+    /// took in milliseconds.
+    std::function<qint64(KilledOperations&)> Uninterrupted;
+    std::function<void(KilledOperations&)> Prepare;
+    std::function<void(KilledOperations&, const QString& run)> Begin;
+    /// The log line of its end, which tells whether the kill came in time.
+    std::function<QString(const QString& run)> Done;
+    /// What the next start or the next run of it must have made of the kill.
+    std::function<void(KilledOperations&, const QString& run)> Check;
+
+    friend void PrintTo(const KilledOperation& operation, std::ostream* out) { *out << operation.Name; }
+};
+
+class KilledOperations : public KilledProgram, public testing::WithParamInterface<KilledOperation>
+{
+public:
+    static const std::vector<KilledOperation>& Operations();
+};
+
+const std::vector<KilledOperation>& KilledOperations::Operations()
+{
+    using P = KilledOperations;
+    const QStringList packages = {"-game=kv5"};
+    const QStringList saves = {"-game=kv5", "-saves"};
+    static const std::vector<KilledOperation> operations = {
+        {
+            .Name = "InstallIsUndoneByTheNextStart",
+            .Arguments = packages,
+            .Uninterrupted =
+                [](P& p) {
+                    p.installed = p.Installed();
+                    p.RestoreWhenInstalled();
+                    return p.installLength;
+                },
+            .Prepare = [](P&) {},
+            .Begin = [](P& p, const QString&) { p.PressInstall(); },
+            .Done = [](const QString&) { return "Packages were installed."; },
+            .Check =
+                [](P& p, const QString&) {
+                    QProcess& program = p.Start();
+                    EXPECT_THAT(p.GameContents(), testing::AnyOf(p.pristine, p.installed));
+                    p.CloseAndAnswer(program);
+                    p.RestoreWhenInstalled();
+                },
+        },
+        {
+            .Name = "RestoreIsFinishedByTheNextOne",
+            .Arguments = packages,
+            .Uninterrupted =
+                [](P& p) {
+                    p.Installed();
+                    QProcess& program = p.Start();
+                    const qint64 length = p.Timed([&] { p.PressRestore(); }, "Restoring done.");
+                    p.Answer();
+                    p.CloseAndAnswer(program);
+                    return length;
+                },
+            .Prepare = [](P& p) { p.Installed(); },
+            .Begin = [](P& p, const QString&) { p.PressRestore(); },
+            .Done = [](const QString&) { return "Restoring done."; },
+            .Check = [](P& p, const QString&) { p.RestoreWhenInstalled(); },
+        },
+        {
+            .Name = "SaveOfTheSettingsLeavesTheOldOrTheNewFile",
+            .Arguments = packages,
+            .Uninterrupted =
+                [](P& p) {
+                    // Written by hand, so that the program's own save differs from it.
+                    p.oldSettings = p.SettingsFile().replace("><", ">\n<");
+                    EXPECT_NE(p.oldSettings, p.SettingsFile());
+                    p.Game.Program.Write(p.edition.SettingsName() + ".xml", p.oldSettings);
+                    QProcess& program = p.Start();
+                    const qint64 length = p.Timed([&] { p.Screen.Close(p.window); }, "Proper Mod Installer exit.");
+                    EXPECT_TRUE(EndsWell(program));
+                    p.savedSettings = p.SettingsFile();
+                    EXPECT_NE(p.savedSettings, p.oldSettings);
+                    return length;
+                },
+            .Prepare = [](P& p) { p.Game.Program.Write(p.edition.SettingsName() + ".xml", p.oldSettings); },
+            .Begin = [](P& p, const QString&) { p.Screen.Close(p.window); },
+            .Done = [](const QString&) { return "Proper Mod Installer exit."; },
+            .Check =
+                [](P& p, const QString&) {
+                    EXPECT_THAT(p.SettingsFile(), testing::AnyOf(p.oldSettings, p.savedSettings));
+                },
+        },
+        {
+            .Name = "SnapshotLeavesTheArchiveWithOrWithoutIt",
+            .Arguments = saves,
+            .Uninterrupted =
+                [saves](P& p) {
+                    QProcess& program = p.Start(saves);
+                    const qint64 length = p.Timed([&] { p.AddSnapshot("first"); }, "Added new savegame file first");
+                    p.CloseAndAnswer(program);
+                    p.snapshots = p.Snapshots();
+                    EXPECT_EQ(p.snapshots, QStringList{"first"});
+                    return length;
+                },
+            .Prepare = [](P&) {},
+            .Begin = [](P& p, const QString& run) { p.AddSnapshot(run); },
+            .Done = [](const QString& run) { return "Added new savegame file " + run; },
+            .Check =
+                [](P& p, const QString& run) {
+                    const QStringList after = p.Snapshots();
+                    EXPECT_THAT(after, testing::AnyOf(p.snapshots, QStringList(p.snapshots) << run));
+                    p.snapshots = after;
+                    EXPECT_EQ(FolderContents(p.profile), p.savegames);
+                },
+        },
+    };
+    return operations;
+}
+
+TEST_P(KilledOperations, AKilled)
+{
+    const KilledOperation& operation = GetParam();
+    const qint64 length = operation.Uninterrupted(*this);
     for (int round = 0; round < rounds && !HasFailure(); ++round)
     {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
+        const QString run = "round" + QString::number(round);
+        operation.Prepare(*this);
         KillDuring(
-            Start(), [&] { PressInstall(); }, installLength, "Packages were installed.");
-        QProcess& program = Start();
-        EXPECT_THAT(GameContents(), testing::AnyOf(pristine, installed));
-        CloseAndAnswer(program);
-        RestoreWhenInstalled();
+            Start(operation.Arguments), [&] { operation.Begin(*this, run); }, length, operation.Done(run));
+        operation.Check(*this, run);
     }
+    // What a kill left half-written, the next start removes.
+    CloseAndAnswer(Start());
+    const QDir folder(Game.Program.Path());
+    EXPECT_THAT(folder.entryList({"*.unfinished"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
 }
 
-TEST_F(KilledProgram, AKilledRestoreIsFinishedByTheNextOne)
-{
-    Installed();
-    QProcess& first = Start();
-    const qint64 length = Timed([&] { PressRestore(); }, "Restoring done.");
-    Answer();
-    CloseAndAnswer(first);
-    for (int round = 0; round < rounds && !HasFailure(); ++round)
-    {
-        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
-        Installed();
-        KillDuring(
-            Start(), [&] { PressRestore(); }, length, "Restoring done.");
-        RestoreWhenInstalled();
-    }
-}
-
-TEST_F(KilledProgram, AKilledSaveOfTheSettingsLeavesTheOldOrTheNewFile)
-{
-    // Written by hand, so that the program's own save differs from it.
-    const QByteArray old = SettingsFile().replace("><", ">\n<");
-    ASSERT_NE(old, SettingsFile());
-    Game.Program.Write(edition.SettingsName() + ".xml", old);
-    QProcess& first = Start();
-    QElapsedTimer timer;
-    timer.start();
-    Screen.Close(window);
-    EXPECT_TRUE(EndsWell(first));
-    const qint64 length = timer.elapsed();
-    std::cout << "closed after " << length << " ms\n";
-    const QByteArray saved = SettingsFile();
-    ASSERT_NE(saved, old);
-
-    for (int round = 0; round < rounds && !HasFailure(); ++round)
-    {
-        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
-        Game.Program.Write(edition.SettingsName() + ".xml", old);
-        KillDuring(
-            Start(), [&] { Screen.Close(window); }, length, "Proper Mod Installer exit.");
-        EXPECT_THAT(SettingsFile(), testing::AnyOf(old, saved));
-    }
-    ExpectNoUnfinishedFile();
-}
-
-TEST_F(KilledProgram, AKilledSnapshotLeavesTheArchiveWithOrWithoutIt)
-{
-    QProcess& first = Start({"-game=kv5", "-saves"});
-    const qint64 length = Timed([&] { AddSnapshot("first"); }, "Added new savegame file first");
-    CloseAndAnswer(first);
-    QStringList names = Snapshots();
-    ASSERT_EQ(names, QStringList{"first"});
-
-    for (int round = 0; round < rounds && !HasFailure(); ++round)
-    {
-        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
-        const QString name = "round" + QString::number(round);
-        KillDuring(
-            Start({"-game=kv5", "-saves"}), [&] { AddSnapshot(name); }, length, "Added new savegame file " + name);
-        const QStringList after = Snapshots();
-        EXPECT_THAT(after, testing::AnyOf(names, QStringList(names) << name));
-        names = after;
-        EXPECT_EQ(FolderContents(profile), savegames);
-    }
-    ExpectNoUnfinishedFile();
-}
+INSTANTIATE_TEST_SUITE_P(Kills, KilledOperations, testing::ValuesIn(KilledOperations::Operations()),
+                         [](const testing::TestParamInfo<KilledOperation>& info) { return info.param.Name; });
 
 TEST_F(KilledProgram, AnInstallOrARestoreThatDoesNotFitLeavesTheGameWhole)
 {

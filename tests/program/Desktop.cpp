@@ -3,6 +3,8 @@
 #include "ModInstallerDataCore/platform/Error.h"
 #include "tests/support/Waiting.h"
 
+#include <QHash>
+
 Desktop::Desktop(QSize screen)
 {
     const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
@@ -44,6 +46,19 @@ QString Desktop::AwaitWindow(const QString& title) const
 void Desktop::Press(const QString& window, const QString& key) const
 {
     Do({"windowactivate", "--sync", window, "key", "--window", "0", key});
+}
+
+QString Desktop::KeyName(Qt::Key key)
+{
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return QChar(key).toLower();
+    static const QHash<Qt::Key, QString> names = {{Qt::Key_Space, "space"},        {Qt::Key_Return, "Return"},
+                                                  {Qt::Key_Enter, "KP_Enter"},     {Qt::Key_Escape, "Escape"},
+                                                  {Qt::Key_Delete, "Delete"},      {Qt::Key_Tab, "Tab"},
+                                                  {Qt::Key_Backspace, "BackSpace"}};
+    if (!names.contains(key))
+        throw Error(QString("The X name of the key %1 is not known").arg(key, 0, 16));
+    return names.value(key);
 }
 
 void Desktop::Click(const QString& window, QPoint position, int times) const

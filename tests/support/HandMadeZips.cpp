@@ -48,7 +48,7 @@ std::vector<HandMadeEntry> EmptyEntries(qsizetype count)
     return entries;
 }
 
-QByteArray HandMadeZip(const std::vector<HandMadeEntry>& entries)
+QByteArray HandMadeZip(const std::vector<HandMadeEntry>& entries, Zip64Records records)
 {
     QByteArray zip, directory;
     const auto put = [](QByteArray& out, auto value) {
@@ -94,13 +94,12 @@ QByteArray HandMadeZip(const std::vector<HandMadeEntry>& entries)
         }
         zip += entry.Bytes;
     }
-    const auto directoryStart = quint32(zip.size());
-    zip += directory;
-    // From 65,535 entries on, their number is stated only in the Zip64 record.
-    const bool many = entries.size() >= 0xFFFF;
-    if (many)
-    {
-        const auto recordStart = quint64(zip.size());
+    const bool many = entries.size() >= 0xFFFF && records != Zip64Records::None;
+    const bool recordFirst = many && records == Zip64Records::BeforeDirectory;
+    const auto entriesEnd = quint64(zip.size());
+    const quint64 directoryStart = recordFirst ? entriesEnd + 56 : entriesEnd;
+    const quint64 recordStart = recordFirst ? entriesEnd : entriesEnd + directory.size();
+    const auto putRecord = [&] {
         put(zip, quint32(0x06064b50));
         put(zip, quint64(44)); // the length of the rest
         put(zip, quint16(45));
@@ -110,7 +109,16 @@ QByteArray HandMadeZip(const std::vector<HandMadeEntry>& entries)
         put(zip, quint64(entries.size()));
         put(zip, quint64(entries.size()));
         put(zip, quint64(directory.size()));
-        put(zip, quint64(directoryStart));
+        put(zip, directoryStart);
+    };
+    if (recordFirst)
+        putRecord();
+    zip += directory;
+    // From 65,535 entries on, their number is stated only in the Zip64 record.
+    if (many)
+    {
+        if (!recordFirst)
+            putRecord();
         put(zip, quint32(0x07064b50));
         put(zip, quint32(0));
         put(zip, recordStart);
@@ -121,7 +129,7 @@ QByteArray HandMadeZip(const std::vector<HandMadeEntry>& entries)
     put(zip, quint16(many ? 0xFFFF : entries.size()));
     put(zip, quint16(many ? 0xFFFF : entries.size()));
     put(zip, quint32(directory.size()));
-    put(zip, directoryStart);
+    put(zip, recordFirst ? quint32(0xFFFFFFFF) : quint32(directoryStart));
     put(zip, quint16(0));
     return zip;
 }

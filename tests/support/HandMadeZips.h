@@ -26,5 +26,15 @@ HandMadeEntry DeflatedZeros(const QByteArray& name, qint64 size);
 /// `count` empty entries, named by their numbers.
 std::vector<HandMadeEntry> EmptyEntries(qsizetype count);
 
-/// With the Zip64 records from 65,535 entries on.
-QByteArray HandMadeZip(const std::vector<HandMadeEntry>& entries);
+/// Where an archive of 65,535 entries or more states their number.
+enum class Zip64Records
+{
+    /// In the Zip64 records after the directory, as archivers write them.
+    AfterDirectory,
+    /// In a Zip64 record before the directory, which its locator after the directory points to.
+    BeforeDirectory,
+    /// Nowhere but in the classic end record, modulo 65,536, as Info-ZIP once wrote them.
+    None,
+};
+
+QByteArray HandMadeZip(const std::vector<HandMadeEntry>& entries, Zip64Records records = Zip64Records::AfterDirectory);

@@ -222,6 +222,64 @@ TEST_F(LiveFrames, ChangingFramesOverAnOpaquePictureAreDrawnAsOneWithItAndLookAs
     EXPECT_EQ(Draw(), together);
 }
 
+// A shade that darkens the scene beneath the snow is laid over the backdrop with it, so that the controls above are
+// drawn into the snow; over a picture and over a video the window looks as if each were drawn apart.
+TEST_F(LiveFrames, AShadeBeneathTheSnowIsDrawnAsOneWithItsBackdropAndLooksAsIfDrawnApart)
+{
+    // The snow falls, and then two frames of a video replace the picture beneath.
+    const auto play = [&](bool together) {
+        LoadMarkup(QString(R"(Item { width: 400; height: 200
+            Panel { anchors.fill: parent
+                Picture { id: background; objectName: "background"; stretch: Picture.Fill
+                          source: "qrc:/KV5MI/Resources/Backgrounds/tx_mainmenu_kv5.jpg" }
+                GradientFill {
+                    id: shade
+                    from: Qt.point(0, 0); to: Qt.point(1, 0)
+                    stops: [[0, "#20281000"], [0.4, "#66281000"], [1, "#66281000"]]
+                    Place.margin: [0, 20, 0, 30]
+                }
+                Picture { objectName: "snow"; stretch: Picture.Fill; %1 }
+                Foreground { objectName: "controls"; Text { text: "Snow"; color: "white"; font.pixelSize: 40 } }
+            }})")
+                       .arg(together ? "backdrop: background; shade: shade" : "")
+                       .toUtf8());
+        const auto* controls = qobject_cast<ForegroundBase*>(Find("controls"));
+        const auto rested = [&] {
+            const bool carried = QTest::qWaitFor(
+                [&] {
+                    Draw();
+                    return controls->Carried();
+                },
+                together ? 3000 : 500);
+            EXPECT_EQ(carried, together);
+            return Draw();
+        };
+        QQuickItem* snow = Find("snow");
+        QImage frame(200, 100, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        Ui::SetFrame(snow, frame);
+        for (quint32 step = 1; step <= 4; ++step)
+        {
+            Ui::StoreFrame(snow, frame, {.Whole = false, .Pixels = Change(frame, step, 300)});
+            snow->update();
+            Draw();
+        }
+        std::vector<QImage> shown{rested()};
+        QImage video(400, 200, QImage::Format_RGB32);
+        for (const QColor colour : {QColor("#d0c0a0"), QColor("#604020")})
+        {
+            video.fill(colour);
+            Ui::KeepFrame(Find("background"), video);
+            Ui::DrawFrame(Find("background"));
+            shown.push_back(rested());
+        }
+        return shown;
+    };
+    const std::vector<QImage> apart = play(false), together = play(true);
+    for (size_t i = 0; i < apart.size(); ++i)
+        EXPECT_LE(LargestDifference(together[i], apart[i]), 1) << i;
+}
+
 class CarriedControls : public LiveFrames
 {
 protected:

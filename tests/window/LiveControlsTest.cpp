@@ -1,11 +1,11 @@
 #include "ModInstallerDataCore/game/Edition.h"
 #include "UILibrary/items/ForegroundBase.h"
 #include "UILibrary/items/Picture.h"
+#include "tests/window/harness/AnimationTime.h"
 #include "tests/window/harness/EditionTest.h"
 #include "tests/window/harness/LiveTime.h"
 #include "tools/samples/videos/SampleVideos.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QQuickItemGrabResult>
 #include <QScreen>
@@ -136,16 +136,17 @@ public:
             QTest::qWait(live ? 1000 : 100);
             current = {.Carried = foreground && foreground->Carried()};
             step.Do(*this);
-            QElapsedTimer sinceStep;
-            sinceStep.start();
+            // The controls are compared at the same point of their animations after the step in both windows, however
+            // long the frames of the live one take to draw and to check.
+            animations.HoldAfter(600ms);
             if (live)
             {
                 framesToCheck = FramesChecked;
-                std::ignore = QTest::qWaitFor([this] { return framesToCheck == 0; }, 2000);
+                std::ignore = WaitUntil([this] { return framesToCheck == 0; });
             }
-            // The controls are compared at the same time after the step in both windows.
-            QTest::qWait(std::max(0, 600 - int(sinceStep.elapsed())));
+            animations.AwaitHeld();
             current.Controls = ControlsAsShown();
+            animations.Release();
             seen.push_back(current);
         }
         QObject::disconnect(checking);
@@ -219,6 +220,7 @@ public:
     static const std::vector<Step>& Steps();
 
     const QString savegames = Game.AddSavegames();
+    AnimationTime animations;
     QPointer<Cover> cover;
     QPointer<ForegroundBase> foreground;
     int framesToCheck = 0;

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace
@@ -127,6 +128,56 @@ TEST_P(Dialogs, EnterConfirmsAnInput)
     Await("the input", [&] { return input.has_value(); });
     EXPECT_EQ(input->Text, "new world");
     EXPECT_TRUE(input->Confirmed);
+}
+
+// OK shows the key cap of the key that confirms the dialog, as the window draws it: in a name's box Space types.
+TEST_P(Dialogs, OKShowsTheKeyThatConfirmsIt)
+{
+    const std::map<int, Qt::Key> keysOfCaps = {{28, Qt::Key_Return}, {57, Qt::Key_Space}};
+    const QRegularExpression capPicture("tx_key_(\\d+)[_.]");
+    for (const bool asksForName : {false, true})
+    {
+        std::optional<bool> message;
+        std::optional<InputAnswer> name;
+        if (asksForName)
+            StartHandler(Keep(Window->dialog.ShowInputDialog("Name", "Type a name.", "OK", "Cancel"), &name));
+        else
+            StartHandler(
+                Keep(Window->dialog.ShowDialog("Message", "Done.", "OK", false, {}, false, true, false), &message));
+        const auto answered = [&] { return asksForName ? name.has_value() : message.has_value(); };
+        // Where the edition draws no key caps on its buttons, the button still has the key that it would show.
+        const int shown = Item("button_ok")->property("key").toInt();
+        for (const QQuickItem* picture : Item("button_ok")->findChildren<QQuickItem*>())
+        {
+            const QRegularExpressionMatch match = capPicture.match(picture->property("source").toString());
+            if (picture->isVisible() && match.hasMatch())
+            {
+                EXPECT_EQ(match.captured(1).toInt(), shown) << "the picture of OK's key cap";
+            }
+        }
+        if (asksForName)
+            Type("new world");
+        if (shown == 0)
+        {
+            // No key confirms a message there.
+            Press(Qt::Key_Return);
+            Press(Qt::Key_Space);
+            ExpectStillAsking();
+            Click("button_ok");
+        }
+        else
+        {
+            ASSERT_TRUE(keysOfCaps.contains(shown)) << shown;
+            Press(keysOfCaps.at(shown));
+        }
+        Await(asksForName ? "the name" : "the message's answer", answered);
+        EXPECT_TRUE(asksForName ? name->Confirmed : *message) << (asksForName ? "a name" : "a message");
+        if (asksForName)
+        {
+            EXPECT_EQ(name->Text, "new world");
+        }
+        AwaitClosed();
+    }
 }
 
 FOR_EVERY_EDITION(Dialogs);

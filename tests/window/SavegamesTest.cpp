@@ -4,6 +4,7 @@
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
+#include "UILibrary/Controls.h"
 #include "UILibrary/html/HtmlPanel.h"
 #include "tests/support/HandMadeZips.h"
 #include "tests/support/HostileNames.h"
@@ -11,11 +12,16 @@
 #include "tests/support/SavesArchives.h"
 #include "tests/window/harness/EditionTest.h"
 #include "tests/window/harness/FrameGaps.h"
+#include "tests/window/harness/FramesSeen.h"
 #include "tests/window/harness/LiveTime.h"
 
 #include <QDir>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <optional>
+#include <vector>
 
 using testing::ElementsAre;
 
@@ -74,6 +80,13 @@ QByteArray SaveOfOneFile(const QString& name, int index, const QString& file = "
     return QString("<Save Name='%1' Index='%2'><Item Name='%3' Time='638474040000000000' ID='a'/></Save>")
         .arg(name, QString::number(index), file)
         .toUtf8();
+}
+
+/// The name that a snapshot's description begins with.
+QString HeaderOf(const QString& description)
+{
+    static const QRegularExpression header(R"(class="header-text">([^<]*)<)");
+    return header.match(description).captured(1);
 }
 
 QByteArray Index(const QByteArray& saves)
@@ -153,6 +166,50 @@ TEST_P(Savegames, TheirOwnModeShowsNothingElseAndSavesNothingElse)
     EXPECT_EQ(Setting("PatchLocation"), "");
 }
 
+TEST_P(Savegames, InTheirOwnModeTheFirstFrameAndEveryOtherShowsTheManagerAndNeverThePackages)
+{
+    struct Frame
+    {
+        bool Packages = false;
+        bool Manager = false;
+        /// The manager's own texts, in the language or as the layout has them.
+        QStringList Texts;
+    };
+    const QStringList texts{"langEntryHeader", "langEntryLastSave", "button_sdel"};
+    const auto look = [&] {
+        // Without making the parts that the window makes only later: the frame shows what exists.
+        const auto item = [this](const QString& name) { return Window->rootObject()->findChild<QQuickItem*>(name); };
+        const auto shown = [&](const QString& name) { return item(name) && item(name)->isVisible(); };
+        QStringList captions;
+        for (const QString& name : texts)
+            captions << Ui::Text(item(name));
+        return Frame{shown("mainControls"), shown("savesControls"), captions};
+    };
+    Game.Program.Write(edition.SettingsName() + ".xml", "<Settings><Language>en</Language></Settings>");
+    std::vector<Frame> first;
+    std::optional<FramesSeen<Frame>> frames;
+    Open({"--saves"}, [&] {
+        first.push_back(look());
+        frames.emplace(*Window, look);
+    });
+    AwaitPanel();
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_TRUE(frames);
+    std::vector<Frame> seen = first;
+    seen.insert(seen.end(), frames->Seen().begin(), frames->Seen().end());
+    QStringList started;
+    for (const QString& name : texts)
+        started << TextOf(name);
+    std::vector<size_t> wrong;
+    for (size_t frame = 0; frame < seen.size(); ++frame)
+    {
+        if (seen[frame].Packages || !seen[frame].Manager || seen[frame].Texts != started)
+            wrong.push_back(frame);
+    }
+    EXPECT_THAT(wrong, testing::IsEmpty())
+        << "of " << seen.size() << " frames; the first shows " << seen.front().Texts.join(", ").toStdString();
+}
+
 TEST_P(Savegames, WithTheScriptsModeTooTheWindowShowsOnlyWhatTheirOwnModeShows)
 {
     // The names of the shown controls: everything that a mode shows, not only its panel.
@@ -221,7 +278,7 @@ TEST_F(SavegamesInKV5, TheKeysMeanTheHoveredRowAndAClickItsOwn)
     EXPECT_TRUE(IsVisible("mainControls"));
 }
 
-TEST_F(SavegamesInKV5, AfterEveryChangeThePaneShowsTheEntryUnderThePointerAnewOrNothing)
+TEST_F(SavegamesInKV5, AfterEveryChangeThePaneShowsTheEntryUnderThePointerAnewOrNothingInTheSameFrame)
 {
     WriteSavesArchive(archive, SaveOfOneFile("older", 1) + SaveOfOneFile("newer", 2), {{"a", "stored"}});
     Start();
@@ -230,6 +287,34 @@ TEST_F(SavegamesInKV5, AfterEveryChangeThePaneShowsTheEntryUnderThePointerAnewOr
         Await("the pane to show " + name,
               [&] { return name.isEmpty() ? Description().isEmpty() : Description().contains(name); });
     };
+    struct Frame
+    {
+        QStringList Rows;
+        QString UnderPointer;
+        QString Pane;
+    };
+    FramesSeen<Frame> frames(*Window, [this] {
+        const QQuickItem* row = Window->ItemUnderPointer(Item("savesList"), "listRow");
+        return Frame{Captions("savesList"), row ? row->property("text").toString() : QString(), Description()};
+    });
+    // Every frame that shows the rows as they are now shows the snapshot of the row under the pointer, or nothing.
+    const auto expectPaneWithRows = [&](const QStringList& rows) {
+        int shown = 0;
+        QStringList wrong;
+        for (const Frame& frame : frames.Seen())
+        {
+            if (frame.Rows != rows)
+                continue;
+            ++shown;
+            if (frame.UnderPointer.isEmpty() ? !frame.Pane.isEmpty() : !frame.Pane.contains(frame.UnderPointer))
+                wrong << QString("frame %1 under \"%2\" shows \"%3\"")
+                             .arg(shown)
+                             .arg(frame.UnderPointer, HeaderOf(frame.Pane));
+        }
+        EXPECT_GT(shown, 0);
+        EXPECT_THAT(wrong, testing::IsEmpty()) << "of " << shown << " frames of " << rows.join(", ").toStdString();
+        frames.Forget();
+    };
     // The pointer ends on the dialog's OK, over whatever lies there once the dialog has gone.
     Hover(Row("savesList", "older"));
     awaitPane("older");
@@ -237,6 +322,7 @@ TEST_F(SavegamesInKV5, AfterEveryChangeThePaneShowsTheEntryUnderThePointerAnewOr
     Enter(Text::RenameSaveTitle, "renamed");
     AwaitList({"newer", "renamed"});
     Await("the old name to go", [this] { return !Description().contains("older"); });
+    expectPaneWithRows({"newer", "renamed"});
 
     // The keys leave the pointer where it rests, on the second row.
     Hover(Row("savesList", "renamed"));
@@ -248,6 +334,7 @@ TEST_F(SavegamesInKV5, AfterEveryChangeThePaneShowsTheEntryUnderThePointerAnewOr
     Press(Qt::Key_Return);
     AwaitList({"added", "newer", "renamed"});
     awaitPane("newer");
+    expectPaneWithRows({"added", "newer", "renamed"});
 
     // The row under the pointer goes, and the next moves up into its place: the keys mean that one now.
     Press(Qt::Key_Delete);
@@ -255,11 +342,13 @@ TEST_F(SavegamesInKV5, AfterEveryChangeThePaneShowsTheEntryUnderThePointerAnewOr
     Press(Qt::Key_Space);
     AwaitList({"added", "renamed"});
     awaitPane("renamed");
+    expectPaneWithRows({"added", "renamed"});
     Press(Qt::Key_Delete);
     EXPECT_THAT(AwaitDialog(Text::DeleteSaveTitle), HasText("renamed"));
     Press(Qt::Key_Space);
     AwaitList({"added"});
     awaitPane("");
+    expectPaneWithRows({"added"});
 }
 
 TEST_F(SavegamesInKV5, AnOlderArchiveIsConvertedOnce)

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 /// Draws the frames of a window's animations together. The snow shows a picture every 40 ms and the video one at its
@@ -49,6 +50,19 @@ public:
         timer.start(std::max(Interval - Since(lastFrame), std::chrono::milliseconds(0)));
     }
 
+    /// The window's next frame is drawn at once, while the pictures play too, with the frames that they have waiting:
+    /// for a change that the player waits for, such as a description that has been composed, rather than one that
+    /// moves. Held to the pace, it came up to 40 ms later, and the frame itself costs as much again beneath the
+    /// pictures.
+    void Hurry()
+    {
+        if (!paced)
+            return;
+        hurried = true;
+        heldFrame.stop();
+        paced->requestUpdate();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -56,7 +70,16 @@ protected:
             return false;
         // Only while the pictures play: otherwise a change is drawn at once.
         const bool playing = lastChange.isValid() && Since(lastChange) < 2 * Interval;
-        if (playing && windowFrame.isValid() && Since(windowFrame) < Interval)
+        if (std::exchange(hurried, false))
+        {
+            // The pictures' next frames come with this one, and the pace goes on from it.
+            if (timer.isActive())
+            {
+                timer.stop();
+                Draw();
+            }
+        }
+        else if (playing && windowFrame.isValid() && Since(windowFrame) < Interval)
         {
             if (!heldFrame.isActive())
                 heldFrame.start(Interval - Since(windowFrame));
@@ -101,4 +124,5 @@ private:
     QTimer heldFrame;
     QPointer<QQuickWindow> paced;
     std::vector<QPointer<QQuickItem>> changed;
+    bool hurried = false;
 };

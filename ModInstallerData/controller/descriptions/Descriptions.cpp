@@ -105,46 +105,55 @@ QCoro::Task<> MainClass::BuildPackageDescription(std::shared_ptr<const Package> 
 QCoro::Task<> MainClass::ShowPackageDescription(std::shared_ptr<const Package> package, bool keepOptions)
 {
     const quint64 request = ++descriptionRequest;
+    const std::optional<QString> page = co_await ComposePackageDescription(package);
+    if (request != descriptionRequest)
+        co_return;
+    if (!page)
+    {
+        co_await Tell(Text::ErrorTitle, Text::DescriptionFailed);
+        co_return;
+    }
+    ShowPackagePage(*page, *package, keepOptions);
+}
+
+QCoro::Task<std::optional<QString>> MainClass::ComposePackageDescription(std::shared_ptr<const Package> package)
+{
     // The options can change meanwhile, so the worker gets texts instead of reading the package.
     const QString text = PackageDescription::BbCode(*package);
     const QString strip = PackageDescription::HeaderStrip(*package, Descriptions->Look);
     const auto compose = [&] { return Descriptions->Body(text, &package->LoadData, strip); };
-    std::optional<QString> body;
+    std::optional<QString> page;
     try
     {
-        body = co_await RunInBackground(compose);
+        page = co_await RunInBackground(compose);
     }
     catch (const std::exception&)
     {
         Logging::WriteFailure("And error occured when reading package description!", package->LoadData.FileName);
         Logging::Write(ExceptionText());
     }
-
-    if (request != descriptionRequest)
-        co_return;
-    if (!body)
-    {
-        co_await Tell(Text::ErrorTitle, Text::DescriptionFailed);
-        co_return;
-    }
-    DescriptionAreaStyle(*body);
-    shownPackage = ShownPackage{package->LoadData.FileName, package->Name};
-    if (!keepOptions)
-        ShowPackageOptions(*package);
+    co_return page;
 }
 
-QCoro::Task<> MainClass::ShowPackageAnew(std::optional<ShownPackage> shown)
+void MainClass::ShowPackagePage(const QString& page, const Package& package, bool keepOptions)
+{
+    DescriptionAreaStyle(page);
+    shownPackage = ShownPackage{package.LoadData.FileName, package.Name};
+    if (!keepOptions)
+        ShowPackageOptions(package);
+    // The pointer has rested on the package for the pause: the page is what the player waits for.
+    framePacer.Hurry();
+}
+
+std::shared_ptr<Package> MainClass::FindShownPackage(const std::optional<ShownPackage>& shown) const
 {
     if (!shown)
-        co_return;
+        return nullptr;
     const auto same = [&](const std::shared_ptr<Package>& package) {
         return package->LoadData.FileName == shown->FileName && package->Name == shown->Name;
     };
     const auto found = std::ranges::find_if(Core->Packages, same);
-    if (found == Core->Packages.end())
-        ClearDescription();
-    else
-        co_await ShowPackageDescription(*found, false);
+    return found == Core->Packages.end() ? nullptr : *found;
 }
 
 bool MainClass::OnLinkClicked(const HtmlLink& link)

@@ -42,6 +42,7 @@ SnowViewModel::SnowViewModel(Screen screen, int flakeCount, std::vector<Ledge> l
     changed.reserve(flakes.size() * 2 * StepsPerPicture);
     InitFlakes();
     ClearFlakes();
+    MarkAboveTheHeaps();
     this->screen.Show(bitmap, {});
     changedWhole = false;
     timer.Start(this->screen, StepInterval, [this] { Update(); });
@@ -113,6 +114,13 @@ void SnowViewModel::ResetBitmap()
     std::fill_n(reinterpret_cast<QRgb*>(bitmap.scanLine(Height - 1)), Width, Ground);
 }
 
+QRect Ledge::HeapArea() const
+{
+    const QRect area = Area();
+    const int rows = std::min(MostSnow, area.top());
+    return {area.left(), area.top() - rows, area.width(), rows};
+}
+
 QRect Ledge::Area() const
 {
     using Bitmap = SnowViewModel;
@@ -126,6 +134,29 @@ void SnowViewModel::PutPixel(const Ledge& ledge)
     const QRect area = ledge.Area();
     for (int y = area.top(); y <= area.bottom(); ++y)
         std::fill_n(reinterpret_cast<QRgb*>(bitmap.scanLine(y)) + area.left(), area.width(), ledge.Color);
+}
+
+void SnowViewModel::MarkAboveTheHeaps()
+{
+    aboveTheHeaps.assign(size_t(Width) * Height, false);
+    const auto* pixels = reinterpret_cast<const QRgb*>(bitmap.constBits());
+    for (const Ledge& ledge : ledges)
+    {
+        const QRect heap = ledge.HeapArea();
+        if (ledge.MostSnow == Ledge::Unbounded || heap.isEmpty())
+            continue;
+        // Up to whatever lies above: snow that falls past that does not come down on this ledge.
+        for (int x = heap.left(); x <= heap.right(); ++x)
+        {
+            for (int y = heap.top() - 1; y >= 0 && qAlpha(pixels[y * Width + x]) != BlockingAlpha; --y)
+                aboveTheHeaps[size_t(y) * Width + x] = true;
+        }
+    }
+}
+
+bool SnowViewModel::MaySettle(int x, int y) const
+{
+    return !aboveTheHeaps[size_t(y) * Width + x];
 }
 
 void SnowViewModel::MoveFlake(Flake& flake, QRgb* pixels)
@@ -154,8 +185,10 @@ void SnowViewModel::MoveFlake(Flake& flake, QRgb* pixels)
     }
     else
     {
+        const bool settles = MaySettle(flake.X, flake.Y - 1);
         InitFlake(flake);
-        previous = GetGray(flake.Speed / 5 + 160, BlockingAlpha);
+        if (settles)
+            previous = GetGray(flake.Speed / 5 + 160, BlockingAlpha);
     }
     At(pixels, flake.X, flake.Y) = GetGray(flake.Speed, FallingAlpha);
     Changed(flake.X, flake.Y);

@@ -5,19 +5,26 @@
 #include <QImage>
 #include <QRandomGenerator>
 
+#include <limits>
 #include <vector>
 
 /// A bar that snow settles on. Its centre is given in shares of the bitmap, its size in pixels.
 struct Ledge
 {
+    static constexpr int Unbounded = std::numeric_limits<int>::max();
+
     double CentreX;
     double CentreY;
     int HalfWidth;
     int HalfHeight;
+    /// The most rows of snow that heap up on it, so that they stay clear of the texts above.
+    int MostSnow = Unbounded;
     QRgb Color = 0xFF000000;
 
     /// The pixels of the bitmap that it covers, from the centre less its half size to the centre plus it.
     QRect Area() const;
+    /// Where its snow may lie, at its highest: the rows above it, up to `MostSnow` of them.
+    QRect HeapArea() const;
 };
 
 /// Snow that falls through a transparent bitmap and piles up on its last row and on the ledges. The bitmap is all the
@@ -64,7 +71,11 @@ private:
     void InitFlake(Flake& flake);
     void ResetBitmap();
     void PutPixel(const Ledge& ledge);
+    /// Marks where the snow would rise above what its ledge bears. The ledges are drawn.
+    void MarkAboveTheHeaps();
     void MoveFlake(Flake& flake, QRgb* pixels);
+    /// Whether a flake may settle there, or melts, where a ledge bears no more snow.
+    bool MaySettle(int x, int y) const;
     /// Notes a pixel that the next picture shows changed.
     void Changed(int x, int y);
     void Drift(Flake& flake);
@@ -73,6 +84,8 @@ private:
     const std::vector<Ledge> ledges;
     QImage bitmap{Width, Height, QImage::Format_ARGB32_Premultiplied};
     std::vector<Flake> flakes;
+    /// The pixels where a ledge's snow would rise above its most.
+    std::vector<bool> aboveTheHeaps;
     /// The pixels changed since the last picture, unless all of them may have.
     std::vector<QPoint> changed;
     bool changedWhole = true;

@@ -72,11 +72,11 @@ QCoro::Task<> MainClass::LoadPackages(bool clearSelection)
 
 QCoro::Task<> MainClass::ReloadList()
 {
-    // The option rows and a description on its way belong to packages that are about to go. The package shown is
-    // shown anew once they have come back, with the options it has then.
+    // A description on its way belongs to packages that are about to go. The package shown keeps its page and its
+    // option rows, behind the loading dialog, until the list comes back: then it is shown anew, with the options it
+    // has then, or goes, in the same turn as the list changes. Composing the page first keeps the frame in between
+    // from showing the new list beside the old page, or the page without its options.
     CancelPackageDescription();
-    if (Ui::IsShown(Controls.packageOptionScrollView))
-        ChangeUI(LayoutMode::Main);
     const std::optional<ShownPackage> shown = std::exchange(shownPackage, std::nullopt);
     listState = ListState::Loading;
     Core->Packages.clear();
@@ -85,13 +85,30 @@ QCoro::Task<> MainClass::ReloadList()
     const SavedList saved = savedList;
     const auto load = [&] { return LoadList(*Core, saved); };
     std::optional<std::vector<Category>> categories = co_await RunInBackground(load);
+    const std::shared_ptr<Package> again = FindShownPackage(shown);
+    std::optional<QString> page;
+    if (again)
+        page = co_await ComposePackageDescription(again);
 
     listState = categories ? ListState::Loaded : ListState::NotLoaded;
     Categories = std::move(categories).value_or(std::vector<Category>());
     MarkInstalledScript();
     UpdateList();
+    if (page)
+    {
+        ShowPackagePage(*page, *again, false);
+    }
+    else
+    {
+        if (shown)
+            ClearDescription();
+        // The option rows belong to packages that have gone.
+        if (Ui::IsShown(Controls.packageOptionScrollView))
+            ChangeUI(LayoutMode::Main);
+    }
     co_await HideDialog();
-    co_await ShowPackageAnew(shown);
+    if (again && !page)
+        co_await Tell(Text::ErrorTitle, Text::DescriptionFailed);
 }
 
 QCoro::Task<> MainClass::ReportUnusablePackages()

@@ -50,6 +50,18 @@ std::optional<SavesEntry> CopyOf(const SavesEntry* snapshot)
 }
 } // namespace
 
+bool MainClass::StartsInSavesMode() const
+{
+    return CommandLine["saves"] == "true";
+}
+
+void MainClass::SavesShowOwnMode(QQuickItem* mainPanel, QQuickItem* savesPanel)
+{
+    Ui::SetText(Controls.langEntryHeader, SavesModeHeader(Core->Game));
+    Ui::SetShown(mainPanel, false);
+    Ui::SetShown(savesPanel, true);
+}
+
 QCoro::Task<> MainClass::SavesToggle(bool open, QQuickItem* mainPanel, QQuickItem* savesPanel, QQuickItem* savesList,
                                      QQuickItem* lastSave)
 {
@@ -93,6 +105,8 @@ QCoro::Task<bool> MainClass::SavesLoadArchive(QQuickItem* savesList, std::functi
     SavesTable = co_await RunInBackground(changeAndLoad);
     savesEntries.SetEntries(ListEntries(SavesTable));
     Ui::SetModel(savesList, &savesEntries);
+    if (SavesListRefilled)
+        SavesListRefilled();
 
     co_await HideDialog();
     Logging::Write("Saves loaded.");

@@ -171,7 +171,7 @@ private:
 std::unique_ptr<PackageArchive> Containers::OpenSevenZip(const PackageLoadData& loadData)
 {
     std::unique_ptr<QIODevice> file = PackageFileStream::Open(loadData);
-    SevenZipDirectory::RequireDecodableMethods(*file);
+    SevenZipDirectory::Check(*file);
     return std::make_unique<SequentialContainer>(
         std::move(file), [](archive* handle) { Archive::archive_read_support_format_7zip(handle); });
 }

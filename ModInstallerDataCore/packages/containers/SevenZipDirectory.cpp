@@ -1,5 +1,6 @@
 #include "ModInstallerDataCore/packages/containers/SevenZipDirectory.h"
 
+#include "ModInstallerDataCore/formats/ArchiveLimits.h"
 #include "ModInstallerDataCore/formats/StreamHelpers.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/SharedLibrary.h"
@@ -35,7 +36,7 @@ constexpr char Signature[] = {'7', 'z', '\xBC', '\xAF', '\x27', '\x1C'};
 /// 7-Zip packs a directory once; a directory that unpacks to another packed one is followed this often.
 constexpr int DeepestPacking = 4;
 /// libarchive takes no more coders in a block.
-constexpr qsizetype MostCoders = 4;
+constexpr qsizetype MostCodersOfABlock = 4;
 constexpr qsizetype MostStreamsOfACoder = 32;
 
 enum Property : quint8
@@ -45,6 +46,7 @@ enum Property : quint8
     ArchiveProperties = 0x02,
     AdditionalStreams = 0x03,
     MainStreams = 0x04,
+    FilesInfo = 0x05,
     PackInfo = 0x06,
     UnpackInfo = 0x07,
     SubStreamsInfo = 0x08,
@@ -52,6 +54,14 @@ enum Property : quint8
     Crc = 0x0A,
     Folder = 0x0B,
     CodersUnpackSize = 0x0C,
+    NumUnpackStream = 0x0D,
+    EmptyStream = 0x0E,
+    EmptyFile = 0x0F,
+    Anti = 0x10,
+    CreationTime = 0x12,
+    AccessTime = 0x13,
+    ModificationTime = 0x14,
+    Attributes = 0x15,
     EncodedHeader = 0x17,
 };
 
@@ -66,7 +76,7 @@ enum class Role
     Unsupported,
 };
 
-constexpr quint64 Copy = 0x00, Lzma1 = 0x030101, Lzma2 = 0x21;
+constexpr quint64 Copy = 0x00, Lzma1 = 0x030101, Lzma2 = 0x21, Ppmd = 0x030401;
 
 struct Method
 {
@@ -78,7 +88,7 @@ struct Method
 // What libarchive 3.6 decodes, and the names of others that 7-Zip writes.
 constexpr Method Methods[] = {
     {Copy, "Copy", Role::Compressor},           {Lzma1, "LZMA", Role::Compressor},
-    {Lzma2, "LZMA2", Role::Compressor},         {0x030401, "PPMd", Role::Compressor},
+    {Lzma2, "LZMA2", Role::Compressor},         {Ppmd, "PPMd", Role::Compressor},
     {0x040108, "Deflate", Role::Compressor},    {0x040202, "BZip2", Role::Compressor},
     {0x03030103, "BCJ", Role::Filter},          {0x0303011B, "BCJ2", Role::Filter},
     {0x03, "Delta", Role::LzmaFilter},          {0x03030205, "PPC", Role::LzmaFilter},
@@ -104,15 +114,28 @@ struct Block
     qsizetype OutStreams = 0;
 };
 
-/// What is looked at of a list of streams. A directory may list millions of blocks, so each is checked as it is read,
-/// and only the first is kept: that of a packed directory.
+/// What is looked at of a list of streams: the first block and its sizes, those of a packed directory.
 struct Streams
 {
     quint64 PackPosition = 0;
     std::optional<quint64> FirstPackSize;
     std::optional<Block> FirstBlock;
     std::optional<quint64> FirstUnpackSize;
+    /// Of each block, the number of its out streams, whether its checksum is stated, the memory that its coders state
+    /// and, when they are stated, the number of its files.
+    std::vector<qsizetype> OutStreams;
+    std::vector<bool> BlockDigests;
+    std::vector<quint64> BlockMemory;
+    std::vector<qsizetype> BlockFiles;
 };
+
+/// libarchive allocates for each thing that the directory states before it reads the thing, and it keeps what it
+/// allocated while the archive is open, so each count is held to its limit before libarchive reads the archive.
+void Limit(quint64 stated, qint64 most, const char* what)
+{
+    if (stated > quint64(most))
+        throw FormatError(QString("The archive states %1 %2, more than %3").arg(stated).arg(what).arg(most));
+}
 
 [[noreturn]] void Damaged(const char* reason)
 {
@@ -163,7 +186,22 @@ void RequireDecodable(const Block& block)
         Unsupported(NameOf(lzmaFilter->Id) + " with " + NameOf(otherCompressor->Id));
 }
 
-/// The directory's bytes, with 7z's numbers; each read is checked against their end.
+/// The dictionary or the model that a coder states, which libarchive allocates when it unpacks the block.
+quint64 StatedMemory(const Coder& coder)
+{
+    const QByteArray& properties = coder.Properties;
+    if ((coder.Id == Lzma1 || coder.Id == Ppmd) && properties.size() >= 5)
+        return qFromLittleEndian<quint32>(properties.constData() + 1);
+    if (coder.Id == Lzma2 && !properties.isEmpty())
+    {
+        const auto bits = quint8(properties[0]);
+        return bits >= 40 ? 0xFFFFFFFF : quint64(2 | (bits & 1)) << (bits / 2 + 11);
+    }
+    return 0;
+}
+
+/// The directory's bytes, with 7z's numbers; each read is checked against their end. The directory is read as
+/// libarchive 3.6 reads it, so that the counts that are checked are those that libarchive acts on.
 class Reader
 {
 public:
@@ -189,7 +227,17 @@ public:
     /// A number of things that take at least one byte each, so that no more are stated than the directory holds.
     qsizetype Count() { return bytes.CheckedCount(Number(), 1); }
 
+    /// A number of things, at most `most`.
+    qsizetype Count(qint64 most, const char* what)
+    {
+        const quint64 count = Number();
+        Limit(count, most, what);
+        return qsizetype(count);
+    }
+
     QByteArrayView Bytes(quint64 length) { return bytes.Bytes(length); }
+
+    qsizetype Remaining() const { return bytes.Remaining(); }
 
     void Expect(Property property)
     {
@@ -197,32 +245,62 @@ public:
             Damaged("its directory is not in order");
     }
 
-    /// A property that is not looked at: its length, then its bytes.
-    void SkipProperty() { Bytes(Number()); }
-
-    /// A checksum for each of `count` things, or for those whose bits are set.
-    void SkipDigests(qsizetype count)
+    /// Whether a list ends here, where it may go on with `property` alone.
+    bool EndsOr(Property property)
     {
-        qsizetype defined = count;
+        const quint8 next = Byte();
+        if (next != End && next != property)
+            Damaged("its directory is not in order");
+        return next == End;
+    }
+
+    /// One bit for each of `count` things, the first in the highest bit.
+    std::vector<bool> Bits(qsizetype count)
+    {
+        const QByteArrayView bits = Bytes((quint64(count) + 7) / 8);
+        std::vector<bool> set(count);
+        for (qsizetype i = 0; i < count; ++i)
+            set[i] = (static_cast<quint8>(bits[i / 8]) >> (7 - i % 8)) & 1;
+        return set;
+    }
+
+    /// A first byte that says that all of `count` things are, or else a bit for each.
+    qsizetype AllOrBits(qsizetype count)
+    {
+        if (Byte() != 0)
+            return count;
+        const std::vector<bool> set = Bits(count);
+        return std::ranges::count(set, true);
+    }
+
+    /// A checksum for each of `count` things, or for those whose bits are set. Which of them have one.
+    std::vector<bool> Digests(qsizetype count)
+    {
+        if (count == 0)
+            Damaged("its directory is not in order");
+        std::vector<bool> defined(count, true);
         if (Byte() == 0)
-        {
-            const QByteArrayView bits = Bytes((count + 7) / 8);
-            defined = 0;
-            for (qsizetype i = 0; i < count; ++i)
-                defined += (static_cast<quint8>(bits[i / 8]) >> (7 - i % 8)) & 1;
-        }
-        Bytes(4 * quint64(defined));
+            defined = Bits(count);
+        Bytes(4 * quint64(std::ranges::count(defined, true)));
+        return defined;
     }
 
 private:
     ByteReader bytes;
 };
 
-Block ReadBlock(Reader& reader)
+/// What the coders of all blocks come to, as libarchive keeps a record of each coder and of each of their streams.
+struct CoderTally
+{
+    qint64 Coders = 0;
+    qint64 Streams = 0;
+};
+
+Block ReadBlock(Reader& reader, CoderTally& tally)
 {
     Block block;
     const qsizetype coders = reader.Count();
-    if (coders == 0 || coders > MostCoders)
+    if (coders == 0 || coders > MostCodersOfABlock)
         Damaged("a block of it has no coder or too many");
     qsizetype inStreams = 0;
     for (qsizetype i = 0; i < coders; ++i)
@@ -247,6 +325,10 @@ Block ReadBlock(Reader& reader)
         inStreams += in;
         block.OutStreams += out;
     }
+    tally.Coders += coders;
+    tally.Streams += inStreams + block.OutStreams;
+    Limit(tally.Coders, SevenZipDirectory::MostCoders, "coders");
+    Limit(tally.Streams, SevenZipDirectory::MostCoderStreams, "streams of coders");
     const qsizetype bindings = block.OutStreams - 1;
     if (bindings < 0 || inStreams < bindings)
         Damaged("a block of it binds streams that it lacks");
@@ -263,78 +345,201 @@ Block ReadBlock(Reader& reader)
 void ReadPackInfo(Reader& reader, Streams& streams)
 {
     streams.PackPosition = reader.Number();
-    const qsizetype count = reader.Count();
-    for (quint8 property; (property = reader.Byte()) != End;)
+    const qsizetype count = reader.Count(ArchiveLimits::Entries, "packed streams");
+    if (count == 0)
+        Damaged("its directory is not in order");
+    reader.Expect(Size);
+    for (qsizetype i = 0; i < count; ++i)
     {
-        if (property == Size)
-        {
-            for (qsizetype i = 0; i < count; ++i)
-            {
-                const quint64 size = reader.Number();
-                if (i == 0)
-                    streams.FirstPackSize = size;
-            }
-        }
-        else if (property == Crc)
-            reader.SkipDigests(count);
-        else
-            reader.SkipProperty();
+        const quint64 size = reader.Number();
+        if (i == 0)
+            streams.FirstPackSize = size;
     }
+    if (reader.EndsOr(Crc))
+        return;
+    reader.Digests(count);
+    reader.Expect(End);
 }
 
 void ReadUnpackInfo(Reader& reader, Streams& streams)
 {
     reader.Expect(Folder);
-    const qsizetype count = reader.Count();
+    const qsizetype count = reader.Count(ArchiveLimits::Entries, "blocks");
     // libarchive reads no block list that lies in a stream of its own.
     if (reader.Byte() != 0)
         Damaged("its list of blocks lies elsewhere");
-    qsizetype outStreams = 0;
+    CoderTally tally;
     for (qsizetype i = 0; i < count; ++i)
     {
-        Block block = ReadBlock(reader);
+        Block block = ReadBlock(reader, tally);
         RequireDecodable(block);
-        outStreams += block.OutStreams;
+        streams.OutStreams.push_back(block.OutStreams);
+        quint64 memory = 0;
+        for (const Coder& coder : block.Coders)
+            memory = std::max(memory, StatedMemory(coder));
+        streams.BlockMemory.push_back(memory);
         if (i == 0)
             streams.FirstBlock = std::move(block);
     }
     reader.Expect(CodersUnpackSize);
-    for (qsizetype i = 0; i < outStreams; ++i)
+    for (const qsizetype outStreams : streams.OutStreams)
     {
-        const quint64 size = reader.Number();
-        if (i == 0)
-            streams.FirstUnpackSize = size;
+        for (qsizetype i = 0; i < outStreams; ++i)
+        {
+            const quint64 size = reader.Number();
+            if (!streams.FirstUnpackSize)
+                streams.FirstUnpackSize = size;
+        }
     }
-    for (quint8 property; (property = reader.Byte()) != End;)
-    {
-        if (property == Crc)
-            reader.SkipDigests(count);
-        else
-            reader.SkipProperty();
-    }
+    streams.BlockDigests.assign(count, false);
+    if (reader.EndsOr(Crc))
+        return;
+    streams.BlockDigests = reader.Digests(count);
+    reader.Expect(End);
 }
 
-/// Up to the list of blocks, which is all that is looked at: the sizes of the files come after it.
+/// How the unpacked bytes of each block divide into files.
+void ReadSubStreams(Reader& reader, Streams& streams)
+{
+    const qsizetype blocks = std::ssize(streams.OutStreams);
+    std::vector<qsizetype>& files = streams.BlockFiles;
+    files.assign(blocks, 1);
+    quint8 property = reader.Byte();
+    if (property == NumUnpackStream)
+    {
+        qint64 total = 0;
+        for (qsizetype& count : files)
+        {
+            count = reader.Count(ArchiveLimits::Entries, "files in its blocks");
+            Limit(total += count, ArchiveLimits::Entries, "files in its blocks");
+        }
+        property = reader.Byte();
+    }
+    if (property == Size)
+    {
+        for (const qsizetype count : files)
+        {
+            for (qsizetype i = 1; i < count; ++i)
+                reader.Number();
+        }
+        property = reader.Byte();
+    }
+    if (property == Crc)
+    {
+        // A block of one file whose own checksum is stated has it for that file.
+        qsizetype digests = 0;
+        for (qsizetype i = 0; i < blocks; ++i)
+            digests += files[i] != 1 || !streams.BlockDigests[i] ? files[i] : 0;
+        reader.Digests(digests);
+        property = reader.Byte();
+    }
+    if (property != End)
+        Damaged("its directory is not in order");
+}
+
 Streams ReadStreams(Reader& reader)
 {
     Streams streams;
-    for (;;)
+    quint8 property = reader.Byte();
+    if (property == PackInfo)
     {
-        switch (reader.Byte())
+        ReadPackInfo(reader, streams);
+        property = reader.Byte();
+    }
+    if (property == UnpackInfo)
+    {
+        // Reading the blocks checks them.
+        ReadUnpackInfo(reader, streams);
+        property = reader.Byte();
+    }
+    if (property == SubStreamsInfo)
+    {
+        ReadSubStreams(reader, streams);
+        property = reader.Byte();
+    }
+    if (property != End)
+        Damaged("its directory is not in order");
+    return streams;
+}
+
+/// libarchive reads the target of a link as it lists the archive, and so allocates the memory that the coders of the
+/// link's block state. Its entries with content take the files of the blocks in turn.
+void RequireModestBlocksOfLinks(const Streams& streams, const std::vector<bool>& emptyStream,
+                                const std::vector<quint32>& attributes)
+{
+    constexpr quint32 TypeBits = 0170000, Link = 0120000;
+    const qsizetype blocks = std::ssize(streams.BlockFiles);
+    qsizetype block = 0, inBlock = 0;
+    for (qsizetype entry = 0; entry < std::ssize(emptyStream); ++entry)
+    {
+        if (emptyStream[entry])
+            continue;
+        while (inBlock == 0 && block < blocks && streams.BlockFiles[block] == 0)
+            ++block;
+        if (block == blocks)
+            return;
+        if ((attributes[entry] >> 16 & TypeBits) == Link)
+            Limit(streams.BlockMemory[block], SevenZipDirectory::MostMemoryOfALinksBlock,
+                  "bytes of memory for the block of a link");
+        if (++inBlock == streams.BlockFiles[block])
         {
-        case PackInfo:
-            ReadPackInfo(reader, streams);
-            break;
-        case UnpackInfo:
-            ReadUnpackInfo(reader, streams);
-            return streams;
-        case SubStreamsInfo:
-        case End:
-            return streams;
-        default:
-            Damaged("its directory is not in order");
+            ++block;
+            inBlock = 0;
         }
     }
+}
+
+/// The entries, empty ones included, and their properties.
+void ReadFiles(Reader& reader, const Streams& streams)
+{
+    const qsizetype files = reader.Count(ArchiveLimits::Entries, "entries");
+    qsizetype emptyStreams = 0;
+    std::vector<bool> emptyStream(files);
+    std::vector<quint32> attributes(files);
+    for (quint8 property; (property = reader.Byte()) != End;)
+    {
+        const quint64 length = reader.Number();
+        if (length > quint64(reader.Remaining()))
+            Damaged("a property of its entries is longer than the directory");
+        switch (property)
+        {
+        // These are as long as their bits and numbers, whatever length is stated.
+        case EmptyStream:
+            emptyStream = reader.Bits(files);
+            emptyStreams = std::ranges::count(emptyStream, true);
+            break;
+        case EmptyFile:
+        case Anti:
+            if (emptyStreams == 0)
+                reader.Bytes(length);
+            else
+                reader.Bits(emptyStreams);
+            break;
+        case CreationTime:
+        case AccessTime:
+        case ModificationTime:
+        {
+            const qsizetype times = reader.AllOrBits(files);
+            // Whether they lie elsewhere, which libarchive reads past.
+            if (reader.Byte() != 0)
+                reader.Number();
+            reader.Bytes(8 * quint64(times));
+            break;
+        }
+        case Attributes:
+        {
+            const bool all = reader.Byte() != 0;
+            reader.Byte();
+            const std::vector<bool> defined = all ? std::vector<bool>(files, true) : reader.Bits(files);
+            for (qsizetype i = 0; i < files; ++i)
+                attributes[i] = defined[i] ? qFromLittleEndian<quint32>(reader.Bytes(4).data()) : 0;
+            break;
+        }
+        default:
+            reader.Bytes(length);
+        }
+    }
+    RequireModestBlocksOfLinks(streams, emptyStream, attributes);
 }
 
 void CheckHeader(Reader& reader)
@@ -342,17 +547,24 @@ void CheckHeader(Reader& reader)
     quint8 property = reader.Byte();
     if (property == ArchiveProperties)
     {
+        // libarchive reads no more of each than its type and a number.
         while (reader.Byte() != End)
-            reader.SkipProperty();
+            reader.Number();
+        property = reader.Byte();
+    }
+    Streams streams;
+    if (property == MainStreams)
+    {
+        streams = ReadStreams(reader);
         property = reader.Byte();
     }
     // Neither 7-Zip nor libarchive has streams besides the main ones.
     if (property == AdditionalStreams)
         Damaged("it has streams that are not supported");
-    if (property != MainStreams)
-        return;
-    // Reading the blocks checks them.
-    ReadStreams(reader);
+    if (property == FilesInfo)
+        ReadFiles(reader, streams);
+    else if (property != End)
+        Damaged("its directory is not in order");
 }
 
 QByteArray UnpackLzma(const Coder& coder, QByteArrayView packed, qint64 unpackedSize)
@@ -364,8 +576,10 @@ QByteArray UnpackLzma(const Coder& coder, QByteArrayView packed, qint64 unpacked
         Damaged("its directory's coder is not readable");
     // The library allocates with malloc when it is given no allocator.
     const std::unique_ptr<void, decltype(&std::free)> options(filters[0].options, &std::free);
-    // Nothing refers further back than what was unpacked, so this is all the dictionary needed, whatever is stated.
+    // libarchive allocates the dictionary that is stated, when it unpacks the directory; 7-Zip states 1 MiB at most.
     auto& lzma = *static_cast<lzma_options_lzma*>(filters[0].options);
+    Limit(lzma.dict_size, SevenZipDirectory::LargestDirectory, "bytes of dictionary for its directory");
+    // Nothing refers further back than what was unpacked, so this is all the dictionary needed, whatever is stated.
     lzma.dict_size = std::min<quint64>(lzma.dict_size, std::max<quint64>(LZMA_DICT_SIZE_MIN, unpackedSize));
 
     lzma_stream stream = LZMA_STREAM_INIT;
@@ -436,7 +650,7 @@ QByteArray Unpack(QIODevice& file, const Streams& streams)
 }
 } // namespace
 
-void SevenZipDirectory::RequireDecodableMethods(QIODevice& file)
+void SevenZipDirectory::Check(QIODevice& file)
 {
     if (!file.seek(0))
         Damaged("it cannot be read");

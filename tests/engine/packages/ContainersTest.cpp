@@ -1,9 +1,11 @@
+#include "ModInstallerDataCore/formats/ArchiveLimits.h"
 #include "ModInstallerDataCore/packages/containers/ModPack.h"
 #include "ModInstallerDataCore/packages/containers/PackageArchive.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/System.h"
 #include "tests/engine/packages/RarBuilder.h"
+#include "tests/support/HandMadeSevenZips.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TestFolder.h"
@@ -256,6 +258,101 @@ TEST_F(Containers, A7zDirectoryOfMillionsOfBlocksIsCheckedInLittleMemory)
     const PeakMemory memory;
     EXPECT_THROW(PackageArchive::LoadArchive(package), FormatError);
     EXPECT_LT(memory.MiBAboveStart(), 64);
+}
+
+// libarchive allocates for what a 7z directory states before it reads it, and keeps what it allocated while it
+// lists the archive, so each count is refused beyond its limit, whatever the directory holds.
+TEST_F(Containers, A7zDirectoryThatStatesMoreThanTheLimitsIsRefusedBeforeItIsListed)
+{
+    using Bytes = QByteArray;
+    const auto number = SevenZipNumber;
+    Bytes pairs;
+    for (char in = 1; in < 32; ++in)
+        pairs += Bytes(1, in) + Bytes(1, char(in - 1));
+    const struct
+    {
+        const char* Case;
+        QByteArray Directory;
+        const char* Refusal;
+    } cases[] = {
+        {"ten million empty entries", EmptyEntriesDirectory(10'000'000), "10000000 entries, more than 65535"},
+        {"entries and nothing of them", "\x01\x05" + number(50'000'000) + Bytes(2, '\0'),
+         "50000000 entries, more than 65535"},
+        {"three million blocks of Copy", BlocksDirectory(3'000'000, CopyBlock, 1), "3000000 blocks, more than 65535"},
+        {"packed streams", Bytes::fromHex("01040600") + number(100'000'000) + '\x09' + Bytes(4, '\0'),
+         "100000000 packed streams, more than 65535"},
+        {"files in one block",
+         Bytes::fromHex("0104070B0100010100") + '\x0C' + Bytes(2, '\0') + "\x08\x0D" + number(100'000'000) +
+             Bytes(4, '\0'),
+         "100000000 files in its blocks, more than 65535"},
+        {"blocks of four coders", BlocksDirectory(40'000, Bytes::fromHex("040100010001000100010002010302"), 4),
+         "131072 coders, more than 131070"},
+        // libarchive unpacks a link's target as it lists the archive.
+        {"a link in a block of LZMA2 with a dictionary of 4 GiB",
+         Bytes::fromHex("010406000109010007"
+                        "0B01000121210128"
+                        "0C0100"
+                        "0800"
+                        "00"
+                        "0501"
+                        "1506010020"
+                        "80FFA1"
+                        "00"
+                        "00"),
+         "4294967295 bytes of memory for the block of a link, more than 268435456"},
+        {"blocks of a coder of 32 streams each way", BlocksDirectory(5'000, Bytes::fromHex("0111002020") + pairs, 32),
+         "262144 streams of coders, more than 262140"},
+    };
+    const PeakMemory memory;
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.Case);
+        EXPECT_THAT(Refusal(Loose("a.k5", HandMadeSevenZip(row.Directory))),
+                    testing::HasSubstr(std::string("The archive states ") + row.Refusal));
+    }
+    EXPECT_LT(memory.MiBAboveStart(), 64);
+
+    // A packed directory whose coder states a dictionary of 4 GiB, which libarchive would allocate to unpack it.
+    EXPECT_THAT(Refusal(Loose("a.k5", HandMadeSevenZip(EmptyEntriesDirectory(8), true, 40))),
+                testing::HasSubstr("The archive states 4294967295 bytes of dictionary for its directory"));
+}
+
+/// What `packer` writes of as many files as the limit allows, loaded; each in a test of its own, as they take a while.
+qsizetype EntriesOfTheMostThatAPackerWrites(const QString& name, const QString& packer, const QStringList& arguments)
+{
+    const TestFolder folder;
+    for (int number = 0; number < ArchiveLimits::Entries; ++number)
+        folder.Write("in/" + QString::number(number), QByteArray::number(number));
+    QProcess process;
+    process.setWorkingDirectory(folder.Path("in"));
+    process.start(packer, arguments);
+    EXPECT_TRUE(process.waitForFinished(-1) && process.exitCode() == 0) << process.readAll().toStdString();
+    const TestProgramFolder program;
+    return std::ssize(
+        PackageArchive::LoadArchive(PackageLoadData::AtPath(program.Write(name, folder.Read("packed.out"))))
+            ->Entries());
+}
+
+// What 7-Zip, Info-ZIP and Python write at the limits still loads: a 7z archive of as many blocks as entries, and ZIP
+// archives whose classic end record states them all.
+TEST(ArchiversAtTheLimits, A7zArchiveOfABlockForEachEntry)
+{
+    EXPECT_EQ(EntriesOfTheMostThatAPackerWrites("a.k5", "7zz", {"a", "-t7z", "-ms=off", "-mx=1", "../packed.out", "."}),
+              ArchiveLimits::Entries);
+}
+
+TEST(ArchiversAtTheLimits, AZipArchiveOfInfoZip)
+{
+    EXPECT_EQ(EntriesOfTheMostThatAPackerWrites("a.k3", "zip", {"-q", "-r", "-D", "../packed.out", "."}),
+              ArchiveLimits::Entries);
+}
+
+TEST(ArchiversAtTheLimits, AZipArchiveOfPython)
+{
+    const QString script = "import os, zipfile\n"
+                           "with zipfile.ZipFile('../packed.out', 'w') as archive:\n"
+                           "    for name in os.listdir('.'): archive.write(name)";
+    EXPECT_EQ(EntriesOfTheMostThatAPackerWrites("a.k3", "python3", {"-c", script}), ArchiveLimits::Entries);
 }
 
 TEST_F(Containers, ReadingAnEntryWithAHostileNameWritesNothing)

@@ -2,6 +2,7 @@
 #include "ModInstallerDataCore/formats/ArchiveLimits.h"
 #include "ModInstallerDataCore/formats/ZipWriter.h"
 #include "ModInstallerDataCore/platform/Files.h"
+#include "tests/support/HandMadeSevenZips.h"
 #include "tests/support/HandMadeZips.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/Printers.h"
@@ -163,6 +164,11 @@ TEST_F(Loading, APackageOfMoreEntriesThanTheLimitIsRefusedByTheNumberThatItState
     Put("at the limit.k3", HandMadeZip(withInfo(ArchiveLimits::Entries - 1)));
     Put("beyond.k3", HandMadeZip(withInfo(ArchiveLimits::Entries)));
     Put("beyond.k5", SampleGames::SevenZipBytes(sevenZip));
+    // libzip takes a Zip64 record that lies before its directory, and reads on past a count that wrapped around.
+    Put("before.k3", HandMadeZip(withInfo(ArchiveLimits::Entries), Zip64Records::BeforeDirectory));
+    Put("wrapped.k3", HandMadeZip(withInfo(ArchiveLimits::Entries), Zip64Records::None));
+    // Empty entries are no files, but libarchive holds them as it lists the archive.
+    Put("empty.k5", HandMadeSevenZip(EmptyEntriesDirectory(10'000'000)));
     // An end record's signature inside an entry, stating a directory that could not end before it, states nothing.
     const QByteArray byChance =
         QByteArray("PK\x05\x06", 4) + QByteArray(8, '\0') + QByteArray("\xff\xff\xff\x7f", 4) + QByteArray(6, '\0');
@@ -170,12 +176,17 @@ TEST_F(Loading, APackageOfMoreEntriesThanTheLimitIsRefusedByTheNumberThatItState
                                   StoredEntry("tail.bin", byChance)}));
 
     EXPECT_EQ(Load(), (QStringList{"at the limit.k3: Many", "chance.k3: Chance"}));
-    EXPECT_EQ(core.ErrorPackages, "beyond.k3, beyond.k5");
+    EXPECT_THAT(core.ErrorPackages.split(", "),
+                testing::UnorderedElementsAre("before.k3", "beyond.k3", "beyond.k5", "empty.k5", "wrapped.k3"));
+    // Each is refused before the library lists it, by what its directory states.
     const QString log = game.Program.Log();
-    EXPECT_THAT(log, HasText("beyond.k3 - Can't load the package."));
-    EXPECT_THAT(log, HasText("The archive states 65536 entries, more than 65535"));
-    EXPECT_THAT(log, HasText("beyond.k5 - Can't load the package."));
-    EXPECT_THAT(log, HasText("The archive holds more than 65535 entries"));
+    const auto refusal = [&](const QString& name) {
+        return log.section(name + " - Can't load the package.", 1).section(" -> ", 0, 0);
+    };
+    for (const char* name : {"beyond.k3", "beyond.k5", "before.k3"})
+        EXPECT_THAT(refusal(name), HasText("The archive states 65536 entries, more than 65535")) << name;
+    EXPECT_THAT(refusal("wrapped.k3"), HasText("The archive's directory lists more than 65535 entries"));
+    EXPECT_THAT(refusal("empty.k5"), HasText("The archive states 10000000 entries, more than 65535"));
 }
 
 TEST_F(Loading, ARootMayCarryAnAcceptedIssuer)

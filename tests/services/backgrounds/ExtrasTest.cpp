@@ -86,13 +86,33 @@ TEST(Snow, StepsEvery10MsAndShowsEveryFourthStepAndEachClearing)
     EXPECT_EQ(snow.Bitmap(), screen.Frame);
 }
 
+// In the two minutes before it is cleared, the snow heaps up on each ledge as high as the ledge bears and no higher:
+// on the high ledge, and on the band near the foot, below that ledge.
+TEST(Snow, HeapsUpToWhatEachLedgeBears)
+{
+    TestScreen screen;
+    const std::vector<Ledge> ledges = SnowSeason::LedgesOf(GameType::KVGT);
+    SnowViewModel snow(screen.Target(), 3000, ledges);
+    Step(snow, 12'000);
+    const QRect high = ledges.at(0).HeapArea(), band = ledges.at(1).HeapArea();
+    const QRect aboveTheHigh(high.left(), 0, high.width(), high.top());
+    const int belowTheHigh = ledges.at(0).Area().bottom() + 1;
+    const QRect aboveTheBand(0, belowTheHigh, 800, band.top() - belowTheHigh);
+    for (const auto& [heap, above] : {std::pair{high, aboveTheHigh}, std::pair{band, aboveTheBand}})
+    {
+        EXPECT_EQ(OpaquePixels(snow.Bitmap(), above), 0) << heap.top();
+        const QRect heapsTop(heap.center().x() - 20, heap.top(), 40, 1);
+        EXPECT_GT(OpaquePixels(snow.Bitmap(), heapsTop), 30) << heap.top();
+    }
+}
+
 // Never cleared, the snow on a high ledge grows up to the top row. The last ledge is a hole in the ground.
 // AddressSanitizer sees any pixel outside the bitmap.
 TEST(Snow, StaysInsideTheBitmapAtEveryEdge)
 {
     TestScreen screen;
     const std::vector<Ledge> ledges = {
-        {0, 0, 30, 3}, {1, 0.05, 200, 1}, {1, 1, 20, 20}, {3, -2, 5, 5}, {0.2, 1, 40, 0, 0}};
+        {0, 0, 30, 3}, {1, 0.05, 200, 1}, {1, 1, 20, 20}, {3, -2, 5, 5}, {0.2, 1, 40, 0, Ledge::Unbounded, 0}};
     SnowViewModel snow(screen.Target(), 3000, ledges);
     Step(snow, 100'000);
     EXPECT_GT(OpaquePixels(snow.Bitmap(), QRect(700, 1, 100, 1)), 20);

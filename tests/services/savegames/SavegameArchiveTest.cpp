@@ -200,14 +200,19 @@ TEST_F(Snapshots, AnArchiveBeyondTheLimitsIsNotReadAndLeftAsItIs)
          path + ": Cannot read saves.xml: it is longer than the archive says"},
         {"of too many elements", markup.ToBytes(), "has more than 250000 elements and attributes"},
         {"of too many entries", HandMadeZip(many), path + ": The archive states 65536 entries, more than 65535"},
+        {"whose Zip64 record lies before its directory", HandMadeZip(many, Zip64Records::BeforeDirectory),
+         path + ": The archive states 65536 entries, more than 65535"},
+        {"that states its entries modulo 65,536", HandMadeZip(many, Zip64Records::None),
+         path + ": The archive's directory lists more than 65535 entries"},
     };
     profile.Write("1.save", "current");
     for (const auto& row : cases)
     {
         SCOPED_TRACE(row.index);
         program.Write("ModInstallerSavesKV5.bin", row.archive);
+        const qsizetype logged = program.Log().size();
         EXPECT_TRUE(Load().empty());
-        EXPECT_THAT(program.Log(), HasText(row.logged));
+        EXPECT_THAT(program.Log().mid(logged), HasText(row.logged));
         EXPECT_THROW(archive.Store(profile.Path(), "new"), FormatError);
         EXPECT_TRUE(Platform::ReadFile(path) == row.archive) << "the archive changed";
     }

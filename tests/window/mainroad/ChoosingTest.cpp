@@ -1,5 +1,6 @@
 #include "ModInstallerDataCore/platform/Files.h"
 #include "UILibrary/html/HtmlPanel.h"
+#include "tests/window/harness/FramesSeen.h"
 #include "tests/window/mainroad/MainRoadTest.h"
 
 #include <QSignalSpy>
@@ -222,13 +223,35 @@ TEST_P(ChoosingInKV5, AStoredValueOutOfRangeBecomesTheFirstOnceShown)
     }
 }
 
-TEST_P(ChoosingInKV5, AReloadShowsTheShownPackageAnewWithItsOptionsOrClearsBoth)
+TEST_P(ChoosingInKV5, AReloadShowsTheShownPackageAnewWithItsOptionsOrClearsBothInTheSameFrame)
 {
     Add("boats.k3", Plain("Boats"));
     Add("sky.k3", Sky());
     Start();
     Inspect("Night Sky");
     StepOption(0, "nextValue");
+    struct Frame
+    {
+        QString Listed;
+        bool Described = false;
+        bool Options = false;
+    };
+    FramesSeen<Frame> frames(*Window, [this] {
+        return Frame{Listed(), Description().contains(">Night Sky<"), IsVisible("packageOptionScrollView")};
+    });
+    // No frame shows the package without its options, the options without it, or either without its entry.
+    const auto expectEveryFrameWhole = [&] {
+        ASSERT_FALSE(frames.Seen().empty());
+        std::vector<size_t> wrong;
+        for (size_t frame = 0; frame < frames.Seen().size(); ++frame)
+        {
+            const Frame& seen = frames.Seen()[frame];
+            if (seen.Described != seen.Options || (seen.Described && !seen.Listed.contains("Night Sky")))
+                wrong.push_back(frame);
+        }
+        EXPECT_THAT(wrong, testing::IsEmpty()) << "of " << frames.Seen().size() << " frames";
+        frames.Forget();
+    };
     // The pointer rests on the description, as one reads it, while a file changes beside the window.
     Hover("packageDescription");
     const int reloads = Game.Program.Log().count("Refreshing packages...");
@@ -243,12 +266,14 @@ TEST_P(ChoosingInKV5, AReloadShowsTheShownPackageAnewWithItsOptionsOrClearsBoth)
     EXPECT_TRUE(IsVisible("packageOptionScrollView"));
     EXPECT_EQ(OptionValue(0), "Full");
     EXPECT_EQ(Controller().OptionsPackageIndex, Controller().PackageAt(1)->Index);
+    expectEveryFrameWhole();
 
     Platform::RemoveFile(Game.PackagePath("sky.k3"));
     awaitReload(2);
     EXPECT_EQ(Listed(), "Boats");
     EXPECT_EQ(Description(), "");
     EXPECT_FALSE(IsVisible("packageOptionScrollView"));
+    expectEveryFrameWhole();
 }
 
 FOR_EDITIONS(ChoosingInKV5, GameType::KV5);

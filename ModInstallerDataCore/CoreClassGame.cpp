@@ -1,6 +1,6 @@
 #include "ModInstallerDataCore/CoreClass.h"
 
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/game/Archive.h"
 #include "ModInstallerDataCore/game/Backup.h"
 #include "ModInstallerDataCore/game/Restore.h"

@@ -1,6 +1,7 @@
 #include "ModInstallerDataCore/CoreClass.h"
 
 #include "ModInstallerDataCore/packages/install/InstallRun.h"
+#include "ModInstallerDataCore/packages/install/Refusals.h"
 
 QStringList CoreClass::GetDATEditList()
 {
@@ -37,13 +38,16 @@ PackResult CoreClass::Pack(bool packCredits)
     }
 
     // Refused before the run, which begins by taking the earlier install out of the game.
-    const InstallPlan plan(Game, Packages);
-    if (const PlannedCopy* copy = plan.CopyToMissingArchive(*game, *known))
+    try
     {
-        Replacer.ClearResults();
-        Replacer.ReportError(*copy->Owner, copy->Archive, "The game has no such archive. Nothing was installed.",
-                             ReplacerEngine::Problem::NoSuchArchive);
-        return PackResult::ReplaceError;
+        if (RefusedBeforeTheRun(InstallPlan(Game, Packages), *game, *known, ThreadsPacking, Replacer))
+            return PackResult::ReplaceError;
+    }
+    catch (const std::exception&)
+    {
+        // A package file that cannot be read; the game is as it was.
+        Logging::WriteCaught("Packages weren't installed.");
+        return PackResult::Failed;
     }
 
     return RunInstall({.Game = *game,

@@ -1,4 +1,4 @@
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/game/Edition.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "tools/samples/SampleGame.h"

@@ -4,7 +4,8 @@
 #include "ModInstallerData/controller/settings/FirstRunPanel.h"
 #include "ModInstallerData/controller/settings/SettingsWriter.h"
 #include "ModInstallerDataCore/CoreClass.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/DesktopHooks.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/FolderLock.h"
@@ -34,10 +35,29 @@ void ClearTempDir(const QString& folder)
 }
 
 /// Within a `catch`.
+QString LaunchFailureText()
+{
+    try
+    {
+        throw;
+    }
+    catch (const IoError& error)
+    {
+        if (error.Reason == IoError::Cause::NoRoom)
+            return Languages::GetString(Text::LaunchFailedNoRoom, {{"folder", Helpers::BaseDir()}});
+    }
+    catch (const std::exception&)
+    {
+    }
+    return Languages::GetString(Text::LaunchFailed, {{"reason", ExceptionText()}});
+}
+
+/// Within a `catch`. The log may lie on the disk that failed, so the user is told as well.
 [[noreturn]] void EndAfterLaunchFailure()
 {
     Logging::Write("Serious error during launch. Can't continue.");
     Logging::Write(ExceptionText());
+    Helpers::ErrorMessage(LaunchFailureText());
     Platform::ExitProcess(0);
 }
 } // namespace

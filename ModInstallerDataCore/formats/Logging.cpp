@@ -1,6 +1,6 @@
 #include "ModInstallerDataCore/formats/Logging.h"
 
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Paths.h"

@@ -9,7 +9,8 @@
 /// The program's log in the folder "logs". Safe from any thread; never throws.
 ///
 /// An entry is one line. Texts from outside (names, paths, server answers) end up in it, so the writer shows every
-/// control character as an escape such as "\n" or "\x1B": no text can begin a line of its own or steer a terminal.
+/// control character and every mark that reorders text as an escape such as "\n", "\x1B" or "\u202E": no text can
+/// begin a line of its own, show its words in another order than they are written, or steer a terminal.
 /// A line longer than `LongestLine` is cut.
 namespace Logging
 {

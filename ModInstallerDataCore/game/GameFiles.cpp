@@ -1,9 +1,9 @@
 #include "ModInstallerDataCore/game/GameFiles.h"
 
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/formats/MIXDocument.h"
 #include "ModInstallerDataCore/formats/Md5.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/game/Archive.h"
 #include "ModInstallerDataCore/game/GameFolder.h"
 #include "ModInstallerDataCore/platform/Error.h"

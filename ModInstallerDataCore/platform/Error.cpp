@@ -16,8 +16,10 @@ QString TypeName(const std::type_info& type)
 }
 bool IsControl(char16_t c)
 {
-    // C0 but the tab, DEL, C1, and the two separators that some viewers break lines at.
-    return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+    // C0 but the tab, DEL, C1, the two separators that some viewers break lines at, and the marks, embeddings,
+    // overrides and isolates that make a viewer show a text in another order than it is written.
+    return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || c == 0x061C ||
+           c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 } // namespace
 
@@ -36,7 +38,7 @@ QString InOneLine(QStringView text)
         else if (c.unicode() < 0x100)
             escaped += "\\x" + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
         else
-            escaped += "\\u" + QString::number(c.unicode(), 16).toUpper();
+            escaped += "\\u" + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
     }
     return escaped;
 }

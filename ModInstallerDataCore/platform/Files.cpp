@@ -34,6 +34,12 @@ struct stat RequiredStatus(const FilePath& path)
     return *status;
 }
 
+FileIdentity IdentityFrom(const struct stat& status)
+{
+    const auto nanoseconds = [](const timespec& time) { return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec; };
+    return {status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
+
 QString WithoutTrailingSlash(QString diskPath)
 {
     while (diskPath.size() > 1 && diskPath.endsWith('/'))
@@ -83,6 +89,20 @@ bool IsSameFile(const FilePath& first, const FilePath& second)
     return one && other && one->st_dev == other->st_dev && one->st_ino == other->st_ino;
 }
 
+std::optional<FileIdentity> IdentityOf(const FilePath& path)
+{
+    const auto status = Status(path);
+    return status ? std::optional(IdentityFrom(*status)) : std::nullopt;
+}
+
+FileIdentity IdentityOf(const QFile& file)
+{
+    struct stat status = {};
+    if (::fstat(file.handle(), &status) != 0)
+        Posix::Fail("examine", NativePath(file.fileName()));
+    return IdentityFrom(status);
+}
+
 qint64 FileSize(const FilePath& path)
 {
     return RequiredStatus(path).st_size;
@@ -117,10 +137,12 @@ QByteArray ReadFile(const FilePath& path)
 
 void AppendToFile(const FilePath& path, QByteArrayView bytes)
 {
-    // One write in append mode, so that the entries of several processes do not mix.
+    // One write in append mode, so that the entries of several processes do not mix; only a full disk splits it.
     const Posix::Descriptor file(::open(Posix::Encoded(path), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
-    if (!file || ::write(file.Get(), bytes.data(), bytes.size()) != bytes.size())
+    if (!file)
         Posix::Fail("append to", path);
+    if (const int error = Posix::WriteFully(file.Get(), bytes))
+        Posix::Fail("append to", path, error);
 }
 
 QStringList ListFiles(const NativePath& folder, Depth depth)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 // Files and folders by stored or native path (see Paths.h). Whatever fails throws `IoError`.
 namespace Platform
@@ -15,6 +16,22 @@ namespace Platform
 bool FileExists(const FilePath& path);
 bool FolderExists(const FilePath& path);
 bool IsSameFile(const FilePath& first, const FilePath& second);
+
+/// Tells a file from another that took its name since, and from itself once it was written again.
+struct FileIdentity
+{
+    quint64 Device = 0;
+    quint64 Inode = 0;
+    qint64 Size = 0;
+    qint64 ModifiedNs = 0;
+    qint64 ChangedNs = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+/// None when there is no such file.
+std::optional<FileIdentity> IdentityOf(const FilePath& path);
+/// Of the file that is open, whatever its name leads to now.
+FileIdentity IdentityOf(const QFile& file);
 qint64 FileSize(const FilePath& path);
 QDateTime ModificationTime(const FilePath& path);
 

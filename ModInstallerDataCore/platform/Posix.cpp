@@ -21,9 +21,24 @@ QByteArray Encoded(const FilePath& path)
     return QFile::encodeName(DiskPath(path).Text());
 }
 
+IoError::Cause CauseOf(int error)
+{
+    switch (error)
+    {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return IoError::Cause::NoRoom;
+    case ENAMETOOLONG:
+        return IoError::Cause::NameTooLong;
+    default:
+        return IoError::Cause::Other;
+    }
+}
+
 void Fail(const char* action, const FilePath& path, int error)
 {
-    throw IoError(QString("Cannot %1 %2: %3").arg(action, path.Shown(), qt_error_string(error)));
+    throw IoError(QString("Cannot %1 %2: %3").arg(action, path.Shown(), qt_error_string(error)), CauseOf(error));
 }
 
 int WriteFully(int descriptor, QByteArrayView bytes, qint64 offset)

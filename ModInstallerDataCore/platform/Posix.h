@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Paths.h"
 
 #include <QByteArray>
@@ -27,6 +28,9 @@ private:
 
 /// The path on disk in the system's encoding.
 QByteArray Encoded(const FilePath& path);
+
+/// The cause of an `IoError` for an errno.
+IoError::Cause CauseOf(int error);
 
 /// Throws `IoError`: "Cannot <action> <path>: <reason>".
 [[noreturn]] void Fail(const char* action, const FilePath& path, int error = errno);

@@ -51,14 +51,14 @@ NativePath FileBehind(const FilePath& path)
     return info.isSymbolicLink() && info.exists() ? NativePath(info.canonicalFilePath()) : diskPath;
 }
 
-[[noreturn]] void FailToWrite(const NativePath& target, const QString& reason)
+[[noreturn]] void FailToWrite(const NativePath& target, const QString& reason, int error = 0)
 {
-    throw IoError(QString("Cannot write %1: %2").arg(target.Text(), reason));
+    throw IoError(QString("Cannot write %1: %2").arg(target.Text(), reason), Posix::CauseOf(error));
 }
 
-[[noreturn]] void FailToWrite(const NativePath& target, const QFile& file)
+[[noreturn]] void FailToWrite(const NativePath& target, const DirectFile& file)
 {
-    FailToWrite(target, file.errorString());
+    FailToWrite(target, file.errorString(), file.WriteError());
 }
 
 /// Returns 0 or the reason. Without this, a file readable only by its owner would come back readable by all.
@@ -82,12 +82,11 @@ void SetTime(DirectFile& file, const QDateTime& time, QFile::FileTime which, con
 
 qint64 DirectFile::writeData(const char* data, qint64 length)
 {
-    if (writeFailure.isEmpty())
-        if (const int failure = Posix::WriteFully(handle(), QByteArrayView(data, length)))
-            writeFailure = qt_error_string(failure);
-    if (writeFailure.isEmpty())
+    if (writeError == 0)
+        writeError = Posix::WriteFully(handle(), QByteArrayView(data, length));
+    if (writeError == 0)
         return length;
-    setErrorString(writeFailure);
+    setErrorString(qt_error_string(writeError));
     return -1;
 }
 
@@ -95,6 +94,10 @@ FileReplacement::FileReplacement(const FilePath& path) : named(DiskPath(path)), 
 {
     if (target.FileName().isEmpty())
         throw IoError(QString("Cannot write \"%1\": it names no file").arg(path.Shown()));
+    // Refused here, as the renaming would refuse it only after everything was written.
+    const long longestName = ::pathconf(QFile::encodeName(target.Folder().Text()), _PC_NAME_MAX);
+    if (longestName > 0 && QFile::encodeName(target.FileName()).size() > longestName)
+        Posix::Fail("write", target, ENAMETOOLONG);
 
     file.setFileName(UnfinishedBeside(target, UnfinishedEnding).Text());
     if (!file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
@@ -144,8 +147,8 @@ void FileReplacement::SetPermissions(QFile::Permissions permissions)
 
 void FileReplacement::Flush()
 {
-    if (!file.WriteFailure().isEmpty())
-        FailToWrite(target, file.WriteFailure());
+    if (file.WriteError() != 0)
+        FailToWrite(target, file);
     if (file.error() != QFile::NoError || !file.flush())
         FailToWrite(target, file);
     SetTime(file, modificationTime, QFile::FileModificationTime, target);

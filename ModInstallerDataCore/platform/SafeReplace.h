@@ -15,13 +15,15 @@ class DirectFile : public QFile
 public:
     /// The reason why a write failed, or empty. It stays, and later writes fail too: the file has a gap or lacks its
     /// end.
-    const QString& WriteFailure() const { return writeFailure; }
+    QString WriteFailure() const { return writeError ? qt_error_string(writeError) : QString(); }
+    /// The errno of that write; 0 while none failed.
+    int WriteError() const { return writeError; }
 
 protected:
     qint64 writeData(const char* data, qint64 length) override;
 
 private:
-    QString writeFailure;
+    int writeError = 0;
 };
 
 /// Writes a file beside its target and puts it in place on `Commit`, so that a kill or a full disk leaves the old file

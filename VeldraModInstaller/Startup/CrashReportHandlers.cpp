@@ -1,6 +1,6 @@
 #include "ModInstallerData/controller/crashreport/CrashReport.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "UILibrary/Controls.h"
 #include "VeldraModInstaller/Startup/StartupWnd.h"
 

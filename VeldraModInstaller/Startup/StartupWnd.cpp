@@ -2,8 +2,9 @@
 
 #include "ModInstallerData/controller/MainClass.h"
 #include "ModInstallerData/controller/async/Async.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/DesktopHooks.h"
 #include "ModInstallerDataCore/formats/InstallationSettings.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/formats/StringExtensions.h"
 #include "UILibrary/Controls.h"
 

@@ -1,8 +1,9 @@
 #include "VeldraModInstaller/app/App.h"
 
 #include "ModInstallerDataCore/formats/Arguments.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/DesktopHooks.h"
 #include "ModInstallerDataCore/formats/Logging.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/formats/StringExtensions.h"
 #include "ModInstallerDataCore/game/Edition.h"
 #include "ModInstallerDataCore/platform/EndRequests.h"

@@ -1,6 +1,6 @@
 #include "VeldraModInstaller/app/Program.h"
 
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/InstallationCheck.h"
 #include "ModInstallerDataCore/platform/FontConfiguration.h"
 #include "ModInstallerDataCore/platform/Processes.h"
 #include "UILibrary/RendererChoice.h"

@@ -1,4 +1,4 @@
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/DesktopHooks.h"
 #include "ModInstallerDataCore/formats/InstallationSettings.h"
 #include "UILibrary/Controls.h"
 #include "VeldraModInstaller/window/ModInstallerWindowBase.h"

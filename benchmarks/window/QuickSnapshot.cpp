@@ -1,6 +1,6 @@
 #include "ModInstallerData/controller/texts/Languages.h"
 #include "ModInstallerData/editors/savegames/SavegameFiles.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "UILibrary/Controls.h"

@@ -1,6 +1,7 @@
 #include "ModInstallerDataCore/CoreClass.h"
+#include "ModInstallerDataCore/formats/DesktopHooks.h"
 #include "ModInstallerDataCore/formats/Hashes.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "UILibrary/html/HtmlPanel.h"

@@ -1,5 +1,5 @@
 #include "ModInstallerData/controller/updater/FileDownloader.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/DesktopHooks.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "UILibrary/Controls.h"
 #include "tests/support/FileSizeLimit.h"

@@ -6,6 +6,7 @@
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "UILibrary/Controls.h"
 #include "UILibrary/html/HtmlPanel.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/HandMadeZips.h"
 #include "tests/support/HostileNames.h"
 #include "tests/support/PeakMemory.h"
@@ -618,6 +619,44 @@ TEST_F(SavegamesInKV5, ASnapshotBeyondWhatAWriteBackTakesIsToldWithTheFileFromWh
               Languages::GetString(Text::UseSaveSnapshotTooLarge, {{"file", "5.save"}, {"limit", "256 MiB"}}));
     Confirm(Text::UseSaveTitle);
     EXPECT_EQ(FolderContents(profile), before);
+}
+
+TEST_F(SavegamesInKV5, AWriteBackThatTheSystemRefusesIsToldWithItsCause)
+{
+    struct Case
+    {
+        const char* Name;
+        QString File;
+        /// Bytes that a file may have; none for no limit.
+        std::optional<rlim_t> Room;
+        Text Told;
+    };
+    const std::vector<Case> cases = {
+        {"no room", "1.save", 1'000, Text::UseSaveNoRoom},
+        {"name too long", QString(300, u'n') + ".save", std::nullopt, Text::UseSaveNameTooLong},
+    };
+    QByteArray saves;
+    for (size_t i = 0; i < cases.size(); ++i)
+        saves += SaveOfOneFile(cases[i].Name, int(i) + 1, cases[i].File);
+    WriteSavesArchive(archive, saves, {{"a", QByteArray(5'000, 's')}});
+    Start({"--saves"});
+    AwaitPanel();
+    const auto before = FolderContents(profile);
+
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Name);
+        Click(Row("savesList", test.Name));
+        {
+            std::optional<FileSizeLimit> fullDisk;
+            if (test.Room)
+                fullDisk.emplace(*test.Room);
+            Confirm(Text::UseSaveTitle);
+            EXPECT_EQ(AwaitDialog(Text::UseSaveTitle), Languages::GetString(test.Told, {{"file", test.File}}));
+        }
+        Confirm(Text::UseSaveTitle);
+        EXPECT_EQ(FolderContents(profile), before);
+    }
 }
 
 TEST_F(SavegamesInKV5, AWriteBackThatFailsWhileTheWindowClosesIsToldBeforeItCloses)

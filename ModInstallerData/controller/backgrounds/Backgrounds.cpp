@@ -3,7 +3,7 @@
 #include "ModInstallerData/controller/backgrounds/BackgroundChoice.h"
 #include "ModInstallerData/controller/backgrounds/BinkPlayer.h"
 #include "ModInstallerDataCore/CoreClass.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/game/MenuScene.h"
 #include "ModInstallerDataCore/game/VideoPack.h"
 #include "ModInstallerDataCore/platform/Files.h"

@@ -1,8 +1,8 @@
 #include "ModInstallerData/controller/discord/DiscordOwnRPC.h"
 
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/InstallationSettings.h"
 #include "ModInstallerDataCore/formats/Logging.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/game/Edition.h"
 #include "ModInstallerDataCore/platform/Pipes.h"
 

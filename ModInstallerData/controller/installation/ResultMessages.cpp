@@ -42,6 +42,30 @@ std::optional<ResultMessage> MessageFor(VerifyResult result, const CoreClass& co
     return std::nullopt;
 }
 
+namespace
+{
+Text BodyFor(ReplacerEngine::Problem problem)
+{
+    switch (problem)
+    {
+        using enum ReplacerEngine::Problem;
+    case DoesNotFit:
+        break;
+    case NoSuchArchive:
+        return Text::NoSuchArchive;
+    case TooLarge:
+        return Text::FileTooLarge;
+    case Changed:
+        return Text::PackageFileChanged;
+    case Damaged:
+        return Text::PackageDamaged;
+    case FolderInTheWay:
+        return Text::FolderInTheWay;
+    }
+    return Text::ReplaceFailed;
+}
+} // namespace
+
 std::optional<ResultMessage> MessageFor(PackResult result, const ReplacerEngine& replacer)
 {
     switch (result)
@@ -64,11 +88,8 @@ std::optional<ResultMessage> MessageFor(PackResult result, const ReplacerEngine&
     case PackResult::ReplaceError:
     {
         const ReplacerEngine::Failure failure = replacer.ReplaceError.value_or(ReplacerEngine::Failure());
-        using enum ReplacerEngine::Problem;
-        const Text body = failure.Kind == NoSuchArchive ? Text::NoSuchArchive
-                          : failure.Kind == TooLarge    ? Text::FileTooLarge
-                                                        : Text::ReplaceFailed;
-        return {{Text::ErrorTitle, body, {{"package", failure.PackageName}, {"file", failure.GameFile}}}};
+        return {
+            {Text::ErrorTitle, BodyFor(failure.Kind), {{"package", failure.PackageName}, {"file", failure.GameFile}}}};
     }
     }
     return std::nullopt;

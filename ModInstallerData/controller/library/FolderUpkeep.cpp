@@ -3,7 +3,7 @@
 #include "ModInstallerData/controller/library/DatedBackups.h"
 #include "ModInstallerData/controller/library/PackageFolderWatcher.h"
 #include "ModInstallerDataCore/CoreClass.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Processes.h"
 

@@ -1,8 +1,8 @@
 #include "ModInstallerData/controller/network/CurlSession.h"
 
 #include "ModInstallerData/controller/async/Async.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
+#include "ModInstallerDataCore/formats/SizeText.h"
 #include "ModInstallerDataCore/platform/System.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "ModInstallerData/controller/settings/SettingsFile.h"
 #include "ModInstallerData/controller/texts/Languages.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/platform/Files.h"
 
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "ModInstallerData/controller/sync/StoredAccount.h"
 
 #include "ModInstallerData/controller/sync/SyncCipher.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/InstallationSettings.h"
 #include "ModInstallerDataCore/formats/MIXDocument.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 
 namespace

@@ -1,9 +1,9 @@
 #include "ModInstallerData/controller/texts/MainDataFile.h"
 
 #include "ModInstallerData/controller/texts/Languages.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/formats/MIXDocument.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/formats/StringExtensions.h"
 #include "ModInstallerDataCore/formats/ZipReader.h"
 #include "ModInstallerDataCore/platform/Error.h"

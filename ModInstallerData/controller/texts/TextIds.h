@@ -70,6 +70,8 @@ enum class Text : int
     LaunchLocationTitle = 54702,
     LaunchedFromTempFolder = 80349,
     LaunchedFromGameFolder = 20145,
+    LaunchFailedNoRoom = 54703, // folder
+    LaunchFailed = 54704,       // reason
     NoPermissionTitle = 54002,
     NoPermission = 44930,
     SettingsNotSavedTitle = 98001,
@@ -158,9 +160,12 @@ enum class Text : int
     DuplicateIdsTitle = 80355,
     DuplicateIds = 14620, // packages
     InstallFailed = 35046,
-    ReplaceFailed = 98722, // package, file
-    NoSuchArchive = 61734, // package, file
-    FileTooLarge = 61735,  // package, file
+    ReplaceFailed = 98722,      // package, file
+    NoSuchArchive = 61734,      // package, file
+    FileTooLarge = 61735,       // package, file
+    PackageFileChanged = 61736, // package, file
+    PackageDamaged = 61737,     // package, file
+    FolderInTheWay = 61738,     // package, file
     InstalledTitle = 45953,
     Installed = 48528,
     RestoreTitle = 27583,
@@ -224,6 +229,8 @@ enum class Text : int
     UseSaveFailed = 98014,
     UseSaveFileTooLarge = 98015,     // file, limit
     UseSaveSnapshotTooLarge = 98016, // file, limit
+    UseSaveNoRoom = 98018,           // file
+    UseSaveNameTooLong = 98019,      // file
     WritingSave = 44017,
     SaveDetailsHeader = 10221,
     SaveDetailsIntro = 44856,

@@ -2,7 +2,7 @@
 
 #include "ModInstallerData/controller/network/CurlSession.h"
 #include "ModInstallerData/controller/network/HttpsClient.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/SizeText.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 
 #include <QElapsedTimer>

@@ -2,9 +2,9 @@
 
 #include "ModInstallerData/controller/updater/FileDownloader.h"
 #include "ModInstallerData/controller/updater/UpdateInstaller.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/formats/Md5.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/game/Edition.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"

@@ -2,8 +2,9 @@
 #include "ModInstallerData/controller/async/Async.h"
 #include "ModInstallerData/controller/updater/UpdateService.h"
 #include "ModInstallerDataCore/CoreClass.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/DesktopHooks.h"
 #include "ModInstallerDataCore/formats/InstallationSettings.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/platform/Processes.h"
 #include "UILibrary/Controls.h"
 

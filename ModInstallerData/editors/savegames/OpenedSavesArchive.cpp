@@ -2,8 +2,8 @@
 
 #include "ModInstallerDataCore/formats/ArchiveLimits.h"
 #include "ModInstallerDataCore/formats/DocumentLimits.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
+#include "ModInstallerDataCore/formats/RandomNames.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"

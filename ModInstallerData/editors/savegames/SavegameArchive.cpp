@@ -3,8 +3,8 @@
 #include "ModInstallerData/editors/savegames/OpenedSavesArchive.h"
 #include "ModInstallerData/editors/savegames/SavegameFiles.h"
 #include "ModInstallerData/editors/savegames/Ticks.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/game/Edition.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
@@ -238,10 +238,18 @@ void SavegameArchive::WriteBack(const SavesEntry& snapshot, const QString& profi
         if (Platform::FolderExists(target))
             throw IoError(target + " is a folder.");
 
-        Platform::FileReplacement& replacement = replacements.emplace_back(target);
-        archive.Extract(snapshot.IDs[i], [&](QByteArrayView block) { replacement.Write(block); });
-        replacement.SetModificationTime(*time);
-        replacement.SetAccessTime(*time);
+        try
+        {
+            Platform::FileReplacement& replacement = replacements.emplace_back(target);
+            archive.Extract(snapshot.IDs[i], [&](QByteArrayView block) { replacement.Write(block); });
+            replacement.SetModificationTime(*time);
+            replacement.SetAccessTime(*time);
+            replacement.Flush();
+        }
+        catch (const IoError& error)
+        {
+            throw WriteBackFailed(error, snapshot.Files[i]);
+        }
     }
     Platform::CommitTogether(replacements, profileFolder);
     Logging::Write("Applied savegame file " + snapshot.Name);

@@ -19,6 +19,16 @@ public:
     qint64 Limit;
 };
 
+/// A write-back that the system refused for one of the snapshot's files, with the system's cause.
+class WriteBackFailed : public IoError
+{
+public:
+    WriteBackFailed(const IoError& error, QString file) : IoError(error.what(), error.Reason), File(std::move(file)) {}
+
+    /// As the snapshot names it.
+    QString File;
+};
+
 /// The snapshots of one edition's savegames, kept in the program folder. Every operation reads the archive anew, so any
 /// number of threads and processes may use it. One that throws has changed neither archive nor savegames.
 class SavegameArchive
@@ -51,7 +61,8 @@ public:
                                              DocumentLimits::Bytes + ArchiveLimits::ZipDirectoryBytes + (1 << 20);
 
     /// Replaces the profile folder's files by those of the snapshot, with their times. Throws `SnapshotTooLarge`
-    /// before it writes anything for a snapshot beyond the limits above.
+    /// before it writes anything for a snapshot beyond the limits above, and `WriteBackFailed` for a file that the
+    /// system refuses.
     void WriteBack(const SavesEntry& snapshot, const QString& profileFolder) const;
 
 private:

@@ -5,7 +5,7 @@
 #include "ModInstallerData/editors/savegames/SavegameArchive.h"
 #include "ModInstallerData/editors/savegames/SnapshotDescription.h"
 #include "ModInstallerDataCore/CoreClass.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Files.h"
@@ -244,7 +244,8 @@ QCoro::Task<> MainClass::SavesUse(qint64 index, QQuickItem* lastSave)
     std::shared_ptr<void> writingBack = savesWritingBack.Hold();
     co_await ShowLoading(Text::UseSaveTitle, Text::WritingSave);
     std::optional<SnapshotTooLarge> tooLarge;
-    const auto writeBack = [game = Core->Game, folder = ProfileLocation, &snapshot, &tooLarge] {
+    std::optional<WriteBackFailed> refused;
+    const auto writeBack = [game = Core->Game, folder = ProfileLocation, &snapshot, &tooLarge, &refused] {
         return Logging::Attempt("Can't write saves!", [&] {
             try
             {
@@ -253,6 +254,11 @@ QCoro::Task<> MainClass::SavesUse(qint64 index, QQuickItem* lastSave)
             catch (const SnapshotTooLarge& refusal)
             {
                 tooLarge = refusal;
+                throw;
+            }
+            catch (const WriteBackFailed& failure)
+            {
+                refused = failure;
                 throw;
             }
         });
@@ -272,6 +278,13 @@ QCoro::Task<> MainClass::SavesUse(qint64 index, QQuickItem* lastSave)
             const bool oneFile = tooLarge->Limit == SavegameArchive::LargestFile;
             co_await Tell(Text::UseSaveTitle, oneFile ? Text::UseSaveFileTooLarge : Text::UseSaveSnapshotTooLarge,
                           limit);
+        }
+        else if (refused && refused->Reason != IoError::Cause::Other)
+        {
+            const LangRepl file = {{"file", refused->File}};
+            co_await Tell(Text::UseSaveTitle,
+                          refused->Reason == IoError::Cause::NoRoom ? Text::UseSaveNoRoom : Text::UseSaveNameTooLong,
+                          file);
         }
         else
             co_await Tell(Text::UseSaveTitle, Text::UseSaveFailed);

@@ -1,6 +1,6 @@
 #include "ModInstallerData/editors/values/NumberText.h"
 
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/HexText.h"
 #include "ModInstallerDataCore/platform/Error.h"
 
 #include <QLocale>

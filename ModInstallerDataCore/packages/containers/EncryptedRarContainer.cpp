@@ -1,5 +1,5 @@
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
+#include "ModInstallerDataCore/formats/RandomNames.h"
 #include "ModInstallerDataCore/packages/containers/Containers.h"
 #include "ModInstallerDataCore/packages/containers/PackageFileStream.h"
 #include "ModInstallerDataCore/platform/Error.h"

@@ -1,7 +1,7 @@
 #include "ModInstallerDataCore/packages/containers/ModPack.h"
 
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Md5.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/formats/ShownText.h"
 #include "ModInstallerDataCore/formats/StreamHelpers.h"
 #include "ModInstallerDataCore/packages/containers/PackageFileStream.h"
@@ -78,9 +78,14 @@ void CheckTable(const Platform::FilePath& path)
 
 std::vector<PackageLoadData> ReadPackages(const QString& relativePath)
 {
-    return ReadMembers(
-        *Platform::OpenForReading(Platform::NativePath(ModInstallerDataCore::Helpers::BaseDir()) + relativePath),
-        relativePath);
+    const auto file =
+        Platform::OpenForReading(Platform::NativePath(ModInstallerDataCore::Helpers::BaseDir()) + relativePath);
+    std::vector<PackageLoadData> members = ReadMembers(*file, relativePath);
+    // The windows of the members hold in this file alone.
+    const Platform::FileIdentity identity = Platform::IdentityOf(*file);
+    for (PackageLoadData& member : members)
+        member.Identity = identity;
+    return members;
 }
 
 void VerifyChecksum(const PackageLoadData& loadData)

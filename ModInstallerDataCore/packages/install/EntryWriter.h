@@ -17,8 +17,6 @@ public:
 
     /// As the package names it.
     QString Target;
-    /// The package that holds it, once known.
-    const Package* Owner = nullptr;
 };
 
 /// Every place that one entry of a container goes to.

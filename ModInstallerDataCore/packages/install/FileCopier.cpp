@@ -1,8 +1,9 @@
 #include "ModInstallerDataCore/packages/install/FileCopier.h"
 
 #include "ModInstallerDataCore/formats/Logging.h"
-#include "ModInstallerDataCore/packages/containers/ModPack.h"
 #include "ModInstallerDataCore/packages/containers/PackageArchive.h"
+#include "ModInstallerDataCore/packages/containers/PackageFileStream.h"
+#include "ModInstallerDataCore/packages/install/Refusals.h"
 #include "ModInstallerDataCore/packages/model/OptionMarkers.h"
 #include "ModInstallerDataCore/platform/Parallel.h"
 
@@ -60,17 +61,6 @@ public:
     {
     }
 
-    void VerifyChecksums(std::vector<const Package*> packages) const
-    {
-        // Not std::ranges::unique, whose result clang 14 cannot compile with this standard library.
-        const auto sameFile = [](const Package* a, const Package* b) { return a->LoadData == b->LoadData; };
-        packages.erase(std::unique(packages.begin(), packages.end(), sameFile), packages.end());
-        std::erase_if(packages, [](const Package* package) { return !package->LoadData.InModpack; });
-        Platform::ParallelFor(std::ssize(packages), workers, [&](qsizetype i) {
-            ForPackage(*packages[i], [&] { ModPack::VerifyChecksum(packages[i]->LoadData); });
-        });
-    }
-
     void Copy(std::span<Job> jobs) const
     {
         Platform::ParallelFor(std::ssize(jobs), workers, [&](qsizetype i) {
@@ -97,7 +87,7 @@ public:
     }
 
 private:
-    /// Lets the log say which package a failure came from.
+    /// Lets the log say which package a failure came from, and the user which package is refused.
     void ForPackage(const Package& package, const std::function<void()>& work) const
     {
         checkpoint();
@@ -105,11 +95,14 @@ private:
         {
             work();
         }
-        catch (std::exception& error)
+        catch (const std::exception& error)
         {
             Logging::Write("THREAD 1 - SUBTHREAD 2 - Can't install " + package.LoadData.FileName + ".");
-            if (auto* tooLarge = dynamic_cast<FileTooLarge*>(&error))
-                tooLarge->Owner = &package;
+            using enum ReplacerEngine::Problem;
+            if (const auto* tooLarge = dynamic_cast<const FileTooLarge*>(&error))
+                throw PackageRefused(package, tooLarge->Target, TooLarge, error.what());
+            if (dynamic_cast<const PackageFileChanged*>(&error))
+                throw PackageRefused(package, PackageFileShown(package.LoadData), Changed, error.what());
             throw;
         }
     }
@@ -175,7 +168,6 @@ void CopyPackageFiles(const InstallPlan& plan, CopyDestinations destinations, in
                       const std::function<void()>& checkpoint)
 {
     const FileCopier copier(destinations, workers, checkpoint);
-    copier.VerifyChecksums(plan.Included);
 
     std::vector<Job> jobs = GroupIntoJobs(plan.Copies);
     for (size_t first = 0; first < jobs.size(); first += OpenContainerLimit)

@@ -15,8 +15,8 @@ struct CopyDestinations
     ArchiveUpdates& Archives;
 };
 
-/// Checks the included packages that come out of a modpack, and streams the plan's copies into the game on several
-/// threads. Where a file lands in an archive depends on the plan alone, not on the threads' timing.
-/// `checkpoint` is called between blocks, on any of the threads, and ends the copying by throwing.
+/// Streams the plan's copies into the game on several threads. Where a file lands in an archive depends on the plan
+/// alone, not on the threads' timing. A package that cannot be installed as it is ends the copying with
+/// `PackageRefused`. `checkpoint` is called between blocks, on any of the threads, and ends the copying by throwing.
 void CopyPackageFiles(const InstallPlan& plan, CopyDestinations destinations, int workers,
                       const std::function<void()>& checkpoint);

@@ -5,6 +5,7 @@
 #include "ModInstallerDataCore/game/Restore.h"
 #include "ModInstallerDataCore/packages/Credits.h"
 #include "ModInstallerDataCore/packages/install/FileCopier.h"
+#include "ModInstallerDataCore/packages/install/Refusals.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/Parallel.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
@@ -194,15 +195,9 @@ PackResult TryInstall(const InstallRequest& request)
         Logging::Write("The installation was stopped.");
         return ReasonForStop(request);
     }
-    catch (const FileTooLarge& error)
+    catch (const PackageRefused& refused)
     {
-        // Only a package's own file can be too large; one that no package claims is a failure like any other.
-        if (!error.Owner)
-        {
-            Logging::WriteCaught("Packages weren't installed.");
-            return PackResult::Failed;
-        }
-        request.Replacer.ReportError(*error.Owner, error.Target, error.what(), ReplacerEngine::Problem::TooLarge);
+        request.Replacer.ReportError(refused.Owner, refused.File, refused.what(), refused.Kind);
         return PackResult::ReplaceError;
     }
     catch (const std::exception&)

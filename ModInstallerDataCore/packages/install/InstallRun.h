@@ -21,6 +21,6 @@ struct InstallRequest
     ReplacerEngine& Replacer;
 };
 
-/// Puts the game's own files back, then installs the selection. Unless the result is `Installed`, the game's own files
-/// are back again when this returns. Never throws.
+/// Puts the game's own files back, then installs the selection, which has passed `RefusedBeforeTheRun`. Unless the
+/// result is `Installed`, the game's own files are back again when this returns. Never throws.
 PackResult RunInstall(const InstallRequest& request);

@@ -5,6 +5,7 @@
 #include "ModInstallerDataCore/packages/containers/PackageArchive.h"
 #include "ModInstallerDataCore/packages/loading/DocumentReading.h"
 #include "ModInstallerDataCore/platform/Error.h"
+#include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"
 
 #include <algorithm>
@@ -97,8 +98,12 @@ LoadedFile PackageFileLoader::Load(const PackageLoadData& loadData) const
     }
 }
 
-LoadedFile PackageFileLoader::Read(const PackageLoadData& loadData) const
+LoadedFile PackageFileLoader::Read(const PackageLoadData& listed) const
 {
+    // Taken before the file is opened: should another take its name in between, the opening refuses it.
+    PackageLoadData loadData = listed;
+    if (!loadData.Identity)
+        loadData.Identity = Platform::IdentityOf(loadData.Path());
     const auto archive = PackageArchive::LoadArchive(loadData);
     // Held while this file's documents are read, parsed and turned into packages.
     const auto heldBytes = documentBudget.Take(InfoDocumentSize(*archive));

@@ -1,7 +1,7 @@
 #include "ModInstallerDataCore/packages/loading/PackageFolder.h"
 
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/Logging.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/packages/containers/ModPack.h"
 #include "ModInstallerDataCore/packages/containers/PackageKind.h"
 #include "ModInstallerDataCore/packages/loading/PackageFileLoader.h"

@@ -1,6 +1,6 @@
 #include "ModInstallerDataCore/packages/model/PackageLoadData.h"
 
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 
 Platform::FilePath PackageLoadData::Path() const
 {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ModInstallerDataCore/platform/Files.h"
 #include "ModInstallerDataCore/platform/Paths.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 /// Where the bytes of a package file lie.
 struct PackageLoadData
@@ -28,6 +31,10 @@ struct PackageLoadData
     /// `FileName` is a full path.
     bool IsFullPath = false;
     bool FullPathIsNative = false;
+
+    /// The file (the package's own, or its modpack) as it was when the package was read from it. Once set, every
+    /// opening of the package requires the same file, so that what is installed is what the list showed.
+    std::optional<Platform::FileIdentity> Identity;
 
     /// The file to open: the package itself or its modpack. A name in the package folder is that of its file alone.
     Platform::FilePath Path() const;

@@ -24,7 +24,13 @@ public:
         /// The package writes to an archive that the game does not have.
         NoSuchArchive,
         /// The package holds a file larger than the game can take.
-        TooLarge
+        TooLarge,
+        /// The package's file is not the one that the list read: another took its name, or it was written again.
+        Changed,
+        /// The package does not have the checksum that its modpack claims.
+        Damaged,
+        /// The package writes an external file where the game has a folder, or another package makes one.
+        FolderInTheWay
     };
 
     struct Failure

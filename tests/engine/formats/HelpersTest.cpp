@@ -1,4 +1,6 @@
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ByteReplacement.h"
+#include "ModInstallerDataCore/formats/HexText.h"
+#include "ModInstallerDataCore/formats/SizeText.h"
 
 #include "ModInstallerDataCore/formats/Hashes.h"
 #include "ModInstallerDataCore/formats/StreamHelpers.h"

@@ -1,5 +1,6 @@
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/formats/Arguments.h"
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/InstallationCheck.h"
 #include "ModInstallerDataCore/formats/InstallationSettings.h"
 #include "ModInstallerDataCore/formats/Logging.h"
 #include "ModInstallerDataCore/platform/Files.h"
@@ -51,7 +52,8 @@ TEST(Logging, WritesWholeEntriesFromManyThreadsAndKeepsTheLastCrash)
 TEST(Logging, KeepsTextsFromOutsideWithinTheirLine)
 {
     const TestProgramFolder program;
-    const QString forged = "sky.xml\r\n12:00:00 -> Installed.\n\x1B[2J\x1B]0;title\x07\r\u0085\u2028\tend";
+    const QString forged = "sky.xml\r\n12:00:00 -> Installed.\n\x1B[2J\x1B]0;title\x07\r\u0085\u2028\tend"
+                           "\u202Egnp.k3\u2066\u2069\u200F\u061C";
     Logging::Write("Target " + forged);
     Logging::WriteFailure("Can't read " + forged, "IoError: " + forged);
     Logging::Write(QString(Logging::LongestLine, u'a') + "b");
@@ -59,8 +61,8 @@ TEST(Logging, KeepsTextsFromOutsideWithinTheirLine)
     // Only the program's own line breaks remain, and only entries begin with a time.
     QString log = QString::fromUtf8(Platform::ReadFile(Logging::CurrentLogFile()));
     log.replace(QRegularExpression(R"(^\d\d:\d\d:\d\d -> )", QRegularExpression::MultilineOption), "> ");
-    const QString shown =
-        R"(sky.xml\r\n12:00:00 -> Installed.\n\x1B[2J\x1B]0;title\x07\r\x85\u2028)" + QString("\tend");
+    const QString shown = R"(sky.xml\r\n12:00:00 -> Installed.\n\x1B[2J\x1B]0;title\x07\r\x85\u2028)" +
+                          QString("\tend") + R"(\u202Egnp.k3\u2066\u2069\u200F\u061C)";
     EXPECT_THAT(log.split("\r\n"),
                 testing::ElementsAre("> Target " + shown, "> Can't read " + shown,
                                      "DEV NOTE: This exception was not shown! Catched by try-catch block!",

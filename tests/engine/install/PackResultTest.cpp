@@ -55,7 +55,10 @@ struct Case
     const PackageBuilder& First;
     const PackageBuilder& Second;
     QString Details = {};
-    std::function<void(TestInstall&)> AfterLoading = [](TestInstall&) {};
+    std::function<void(TestInstall&)> AfterLoading = {};
+    std::function<void(TestInstall&)> BeforeLoading = {};
+    /// Refused before the run, which would begin by taking the earlier install out of the game.
+    bool KeepsTheEarlierInstall = false;
 };
 
 /// `builders` keeps the packages that the cases refer to.
@@ -84,16 +87,25 @@ std::vector<Case> Cases(std::list<PackageBuilder>& builders)
         {"file in no archive", ReplaceError, x(), y().Replace("absent.kvb", AddsAnObject), "Y, absent.kvb"},
         {"pattern not found", ReplaceError, x().BinaryReplace(EngineLibrary, IntroCheck, "00 00 00 00 00"), y(),
          "X, " + EngineLibrary},
-        {"ZIP breaks half-way", Failed, x().File("a.tex", Texture), y(), {}, flipsByteOf("x.k3")},
-        {"7z breaks half-way", Failed, x(), y().ExternalFile("new\\a.tex", Texture), {}, flipsByteOf("y.k5")},
+        {"ZIP breaks half-way", Failed, x().File("a.tex", Texture), y(), {}, {}, flipsByteOf("x.k3")},
+        {"7z breaks half-way", Failed, x(), y().ExternalFile("new\\a.tex", Texture), {}, {}, flipsByteOf("y.k5")},
         {"package deleted",
-         Failed,
+         ReplaceError,
          x().File("a.tex", "a"),
          y(),
+         "X, x.k3",
+         [](TestInstall& game) { Platform::RemoveFile(game.PackagePath("x.k3")); },
          {},
-         [](TestInstall& game) { Platform::RemoveFile(game.PackagePath("x.k3")); }},
-        {"file in place of a folder", Failed, x().ExternalFile("bin", "file"), y()},
-        {"file and folder of one name", Failed, x().ExternalFile("new", "file"), y().ExternalFile("new\\a", "a")},
+         true},
+        {"file in place of a folder", ReplaceError, x().ExternalFile("bin", "file"), y(), "X, bin", {}, {}, true},
+        {"file and folder of one name",
+         ReplaceError,
+         x().ExternalFile("new", "file"),
+         y().ExternalFile("new\\a", "a"),
+         "X, new",
+         {},
+         {},
+         true},
         {"binary of another size", Failed, x().ExternalFile(EngineLibrary, "short"), y()},
     };
 }
@@ -113,13 +125,17 @@ TEST(PackResult, EachFailureHasItsCodeAndLeavesTheGamesOwnFiles)
 
         game.AddPackage("x.k3", test.First);
         game.AddPackage("y.k5", test.Second);
+        if (test.BeforeLoading)
+            test.BeforeLoading(game);
         game.Select({"every.k3", "x.k3", "y.k5"});
         ASSERT_EQ(game.Core.ErrorPackages, "");
-        test.AfterLoading(game);
+        if (test.AfterLoading)
+            test.AfterLoading(game);
 
         EXPECT_EQ(game.Install(), test.Expected);
         EXPECT_EQ(Details(game.Core.Replacer), test.Details);
-        EXPECT_EQ(game.Snapshot(), test.Expected == PackResult::Conflicts ? before : game.Original);
+        const bool unchanged = test.Expected == PackResult::Conflicts || test.KeepsTheEarlierInstall;
+        EXPECT_EQ(game.Snapshot(), unchanged ? before : game.Original);
         EXPECT_EQ(game.Core.VerifyPatchFiles(), VerifyResult::Passed);
     }
 }
@@ -177,10 +193,53 @@ TEST(PackResult, APackageOfAModpackMustHaveItsChecksum)
     ASSERT_EQ(game.Install(), PackResult::Installed);
     EXPECT_EQ(game.ReadGameFile(SkyFile), "member");
 
+    const QStringList installed = game.Snapshot();
+
+    // Its claimed checksum, which loading does not read.
     FlipByte(path, modpack.indexOf("member.k3") + sizeof "member.k3");
     game.Select({"member.k3"});
-    EXPECT_EQ(game.Install(), PackResult::Failed);
-    EXPECT_EQ(game.Snapshot(), game.Original);
+    EXPECT_EQ(game.Install(), PackResult::ReplaceError);
+    EXPECT_EQ(Details(game.Core.Replacer), "Member, Pack_KV5_1.bin");
+    EXPECT_EQ(game.Core.Replacer.ReplaceError->Kind, ReplacerEngine::Problem::Damaged);
+    EXPECT_EQ(game.Snapshot(), installed);
+}
+
+TEST(PackResult, APackageFileThatChangedSinceTheListReadItIsRefusedAndNamed)
+{
+    TestInstall game;
+    game.AddPackageOfEveryKind("every.k3", 1);
+    game.Select({"every.k3"});
+    ASSERT_EQ(game.Install(), PackResult::Installed);
+    const QStringList installed = game.Snapshot();
+    const GameFolder folder = game.Core.RequiredGame();
+
+    PackageBuilder first("First");
+    first.File(SkyFile, "first");
+    const QByteArray other = PackageBuilder("Second").File(SkyFile, "second").ToBytes();
+    const auto moveOver = [&](const QByteArray& bytes) {
+        // As a download that finishes puts its file in place.
+        const QString download = game.PackagePath("download.part");
+        Platform::ReplaceFile(download, bytes);
+        Platform::MoveFileOver(download, game.PackagePath("first.k3"));
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"another package moved over it", [&] { moveOver(other); }},
+        {"the same bytes moved over it", [&] { moveOver(first.ToBytes()); }},
+        {"deleted", [&] { Platform::RemoveFile(game.PackagePath("first.k3")); }},
+    };
+    for (const auto& [name, change] : changes)
+    {
+        SCOPED_TRACE(name);
+        game.AddPackage("first.k3", first);
+        game.Select({"every.k3", "first.k3"});
+        change();
+
+        EXPECT_EQ(game.Install(), PackResult::ReplaceError);
+        EXPECT_EQ(Details(game.Core.Replacer), "First, first.k3");
+        EXPECT_EQ(game.Core.Replacer.ReplaceError->Kind, ReplacerEngine::Problem::Changed);
+        EXPECT_EQ(game.Snapshot(), installed);
+        EXPECT_EQ(Records::ReadInstalledPackages(folder), (std::vector<InstalledPackage>{{"every.k3", "Flavour 1"}}));
+    }
 }
 
 TEST(PackResult, TheArchiveThatIsSetAsideTakesNoFiles)

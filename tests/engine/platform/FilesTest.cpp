@@ -79,6 +79,44 @@ TEST(SafeReplace, AWriteThatFailsMidwayLeavesTheOldFile)
     EXPECT_EQ(ListFiles(Platform::NativePath(folder.Path())), QStringList("settings.xml"));
 }
 
+TEST(IoError, CarriesTheCauseThatTheUserIsToldOf)
+{
+    const TestFolder folder;
+    const QByteArray bytes(2'000, 'x');
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Write;
+        int Errno;
+        IoError::Cause Cause;
+    };
+    const std::vector<Case> cases = {
+        {"replaced", [&] { ReplaceFile(folder.Path("a"), bytes); }, EFBIG, IoError::Cause::NoRoom},
+        // The disk takes a part of the entry, and only the next write says why it takes no more.
+        {"appended", [&] { AppendToFile(folder.Path("log"), bytes); }, EFBIG, IoError::Cause::NoRoom},
+        {"name too long", [&] { ReplaceFile(folder.Path(QString(300, u'n')), "a"); }, ENAMETOOLONG,
+         IoError::Cause::NameTooLong},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Name);
+        // Told once the limit is gone: the test's own output may lie in a file too.
+        std::optional<IoError> failure;
+        try
+        {
+            const FileSizeLimit fullDisk(1000);
+            test.Write();
+        }
+        catch (const IoError& error)
+        {
+            failure = error;
+        }
+        ASSERT_TRUE(failure) << "written";
+        EXPECT_THAT(QString(failure->what()), HasText(": " + qt_error_string(test.Errno)));
+        EXPECT_EQ(failure->Reason, test.Cause);
+    }
+}
+
 TEST(SafeReplace, FileTimesThatCannotBeSetLeaveTheOldFile)
 {
     if (::geteuid() != 0)

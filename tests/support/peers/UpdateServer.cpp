@@ -1,8 +1,8 @@
 #include "tests/support/peers/UpdateServer.h"
 
-#include "ModInstallerDataCore/formats/Helpers.h"
 #include "ModInstallerDataCore/formats/MIXDocument.h"
 #include "ModInstallerDataCore/formats/Md5.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/formats/ZipWriter.h"
 #include "ModInstallerDataCore/game/Edition.h"
 

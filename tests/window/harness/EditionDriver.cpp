@@ -1,6 +1,6 @@
 #include "tests/window/harness/EditionDriver.h"
 
-#include "ModInstallerDataCore/formats/Helpers.h"
+#include "ModInstallerDataCore/formats/ProgramFolder.h"
 #include "ModInstallerDataCore/game/Edition.h"
 #include "ModInstallerDataCore/platform/Error.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"

@@ -116,6 +116,30 @@ TEST_P(InstallFaults, APackageThatDoesNotFitIsNamedAndLeavesNothingToRestore)
     EXPECT_EQ(GameContents(), original);
 }
 
+TEST_P(InstallFaults, APackageThatAnotherFileReplacedSinceTheListReadItIsNamedAndTheGameKeepsItsInstall)
+{
+    AddPackages();
+    Start();
+    Install();
+    const auto installed = GameContents();
+    const QByteArray record = Platform::ReadFile(Game.Location.Root + Records::InstalledName);
+
+    // As a download that finishes over it. The key comes before the watcher can read the list again, which it then
+    // leaves alone until the install has ended.
+    Platform::ReplaceFile(Game.PackagePath("hud.k3"), PackageBuilder("Wide Hud")
+                                                          .Set("DefaultInclude", "true")
+                                                          .File(HudFile, "wide", {{"Archive", CommonArchive}})
+                                                          .ToBytes());
+    Press(Qt::Key_W);
+    EXPECT_EQ(AwaitDialog(Text::ErrorTitle),
+              Languages::GetString(Text::PackageFileChanged, {{"package", "Hud"}, {"file", "hud.k3"}}));
+    Screenshot("package-changed");
+    Confirm(Text::ErrorTitle);
+    AwaitIdle();
+    EXPECT_EQ(GameContents(), installed);
+    EXPECT_EQ(Platform::ReadFile(Game.Location.Root + Records::InstalledName), record);
+}
+
 TEST_P(InstallFaults, PackagesThatAddTheSameObjectAreNamedOnceEach)
 {
     const QString adds = R"(<object hash="0000AAAA" addNode="1"><primaryKey hash="00000001">01</primaryKey></object>)";

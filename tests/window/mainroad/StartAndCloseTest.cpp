@@ -2,12 +2,16 @@
 #include "ModInstallerDataCore/platform/Paths.h"
 #include "ModInstallerDataCore/platform/SafeReplace.h"
 #include "ModInstallerDataCore/platform/System.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ObeyPermissions.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/window/mainroad/MainRoadTest.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 
 #include <csignal>
 
@@ -317,6 +321,26 @@ TEST_P(Starting, TheWindowKeepsItsAspectAndComesBackAtItsHeight)
         EXPECT_EQ(Window->geometry(), placed);
         Close();
     }
+}
+
+TEST_P(Starting, AProgramFolderWithoutRoomEndsTheProcessAfterSayingSo)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The start keeps a copy of it, which the disk has no room for.
+    Game.Program.Write(SettingsFileName(), SettingsWith("none.k3") + "<!--" + QByteArray(200'000, ' ') + "-->");
+    const auto run = [this] {
+        // The message box runs a loop of its own, from which this closes it.
+        QTimer answer;
+        answer.callOnTimeout([] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        answer.start(50);
+        const FileSizeLimit fullDisk(100'000);
+        Start();
+        AwaitIdle();
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "cannot start: the disk of its folder .* has no room left");
 }
 
 TEST_P(Starting, AProgramFolderInsideTheGameEndsTheProcessAfterItsMessage)

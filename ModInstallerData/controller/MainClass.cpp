@@ -128,6 +128,11 @@ QCoro::Task<> MainClass::InitWindow(QQuickItem* wikiList)
         if (Core->LanguageList.empty())
             Core->LanguageList = Languages::GetAllLanguages();
         LoadMultithreadSettings();
+        // A write-back that was stopped once its files counted is finished before the game or the panel reads them.
+        Logging::Attempt({}, [this] {
+            if (Platform::FolderExists(ProfileLocation))
+                Platform::RemoveUnfinishedReplacements(ProfileLocation);
+        });
     }
     catch (const std::exception&)
     {

@@ -5,7 +5,10 @@
 #include "ModInstallerDataCore/platform/Posix.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,6 +23,25 @@ namespace
 {
 const QString UnfinishedPrefix = QStringLiteral(".ModInstaller-");
 const QString UnfinishedEnding = QStringLiteral(".unfinished");
+/// A record of `CommitTogether`: for each file, the name of its unfinished file and its target below the folder.
+const QString RecordEnding = QStringLiteral(".renames");
+/// Far beyond what the most files that a savegame archive or a backup manifest may name take.
+constexpr qint64 LargestRecord = 16 << 20;
+
+bool IsUnfinishedFile(const NativePath& path)
+{
+    return path.FileName().startsWith(UnfinishedPrefix) && path.FileName().endsWith(UnfinishedEnding);
+}
+
+bool IsRecord(const NativePath& path)
+{
+    return path.FileName().startsWith(UnfinishedPrefix) && path.FileName().endsWith(RecordEnding);
+}
+
+NativePath UnfinishedBeside(const NativePath& target, const QString& ending)
+{
+    return target.Folder() + UnfinishedPrefix + QString::number(QRandomGenerator::system()->generate64(), 16) + ending;
+}
 
 /// A file that the player has linked from elsewhere is replaced where it lies, so that the link survives.
 NativePath FileBehind(const FilePath& path)
@@ -68,7 +90,7 @@ qint64 DirectFile::writeData(const char* data, qint64 length)
     return -1;
 }
 
-FileReplacement::FileReplacement(const FilePath& path) : target(FileBehind(path))
+FileReplacement::FileReplacement(const FilePath& path) : named(DiskPath(path)), target(FileBehind(path))
 {
     if (target.FileName().isEmpty())
         throw IoError(QString("Cannot write \"%1\": it names no file").arg(path.Shown()));
@@ -77,8 +99,7 @@ FileReplacement::FileReplacement(const FilePath& path) : target(FileBehind(path)
     if (longestName > 0 && QFile::encodeName(target.FileName()).size() > longestName)
         Posix::Fail("write", target, ENAMETOOLONG);
 
-    file.setFileName(target.Folder().Text() + UnfinishedPrefix +
-                     QString::number(QRandomGenerator::system()->generate64(), 16) + UnfinishedEnding);
+    file.setFileName(UnfinishedBeside(target, UnfinishedEnding).Text());
     if (!file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
         FailToWrite(target, file);
     // The lock tells RemoveUnfinishedReplacements that the writer lives.
@@ -151,6 +172,11 @@ void FileReplacement::Commit()
 {
     if (file.isOpen())
         Flush();
+    PutInPlace();
+}
+
+void FileReplacement::PutInPlace()
+{
     if (::rename(QFile::encodeName(file.fileName()), QFile::encodeName(target.Text())) != 0)
         Posix::Fail("replace", target);
     committed = true;
@@ -201,13 +227,106 @@ void MoveFileOver(const FilePath& source, const FilePath& target)
     RemoveFile(from);
 }
 
+void CommitTogether(std::list<FileReplacement>& replacements, const FilePath& folder)
+{
+    if (replacements.empty())
+        return;
+    QString below = DiskPath(folder).Text();
+    if (!below.endsWith('/'))
+        below += '/';
+    QJsonArray renames;
+    for (FileReplacement& replacement : replacements)
+    {
+        if (replacement.file.isOpen())
+            replacement.Flush();
+        if (!replacement.named.Text().startsWith(below))
+            throw IoError(QString("Cannot write %1: it lies outside %2").arg(replacement.named.Text(), below));
+        renames.append(
+            QJsonArray{NativePath(replacement.file.fileName()).FileName(), replacement.named.Text().mid(below.size())});
+    }
+
+    // The lock tells RemoveUnfinishedReplacements that the renames are under way, and it outlives the record's
+    // own replacement, as a duplicate shares it.
+    FileReplacement record(UnfinishedBeside(NativePath(below), RecordEnding));
+    record.Write(QJsonDocument(renames).toJson(QJsonDocument::Compact));
+    record.Flush();
+    const Posix::Descriptor underWay(::dup(record.file.handle()));
+    record.Commit();
+
+    // From here on the new files count: one that fails to be put in place stays for the next clean-up to finish.
+    for (FileReplacement& replacement : replacements)
+        replacement.committed = true;
+    for (FileReplacement& replacement : replacements)
+        replacement.PutInPlace();
+    RemoveFile(record.target);
+}
+
+namespace
+{
+struct RecordedRename
+{
+    NativePath Unfinished;
+    NativePath Target;
+};
+
+/// What a record names, each unfinished file beside its target. Nothing for a record that is no such record: one
+/// from outside may rename only unfinished files onto names below its own folder.
+std::optional<std::vector<RecordedRename>> ReadRecord(const NativePath& record)
+{
+    if (FileSize(record) > LargestRecord)
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(ReadFile(record));
+    std::vector<RecordedRename> renames;
+    for (const QJsonValue value : document.array())
+    {
+        const QJsonArray pair = value.toArray();
+        const QString unfinished = pair.at(0).toString();
+        const QString target = pair.at(1).toString();
+        if (pair.size() != 2 || !IsSafeOutsideName(target) || unfinished.contains('/') || unfinished.contains('\\') ||
+            !IsUnfinishedFile(NativePath(unfinished)))
+            return std::nullopt;
+        const NativePath behind = FileBehind(JoinOutsideName(record.Folder(), target));
+        renames.push_back({behind.Folder() + unfinished, behind});
+    }
+    if (!document.isArray())
+        return std::nullopt;
+    return renames;
+}
+
+/// Puts in place what a record that a killed process left names. Those of a live process go into `underWay`.
+void FinishRecordedRenames(const NativePath& record, QSet<QString>& underWay)
+{
+    const Posix::Descriptor held(::open(Posix::Encoded(record), O_RDONLY | O_CLOEXEC));
+    if (!held)
+        return;
+    const bool live = ::flock(held.Get(), LOCK_EX | LOCK_NB) != 0;
+    const std::optional<std::vector<RecordedRename>> renames = ReadRecord(record);
+    for (const RecordedRename& rename : renames.value_or(std::vector<RecordedRename>()))
+    {
+        if (live)
+            underWay.insert(rename.Unfinished.Text());
+        else if (::rename(Posix::Encoded(rename.Unfinished), Posix::Encoded(rename.Target)) == 0)
+            Posix::FlushFolderOf(rename.Target);
+        else if (errno != ENOENT)
+            Posix::Fail("replace", rename.Target);
+    }
+    if (!live)
+        RemoveFile(record);
+}
+} // namespace
+
 void RemoveUnfinishedReplacements(const FilePath& folder, Depth depth)
 {
     const NativePath diskFolder = DiskPath(folder) + '/';
-    for (const QString& name : ListFiles(diskFolder, depth))
+    const QStringList names = ListFiles(diskFolder, depth);
+    QSet<QString> underWay;
+    for (const QString& name : names)
+        if (IsRecord(diskFolder + name))
+            FinishRecordedRenames(diskFolder + name, underWay);
+    for (const QString& name : names)
     {
         const NativePath path = diskFolder + name;
-        if (!name.endsWith(UnfinishedEnding) || !path.FileName().startsWith(UnfinishedPrefix))
+        if (!IsUnfinishedFile(path) || underWay.contains(path.Text()))
             continue;
         const Posix::Descriptor unfinished(::open(Posix::Encoded(path), O_RDONLY | O_CLOEXEC));
         if (unfinished && ::flock(unfinished.Get(), LOCK_EX | LOCK_NB) == 0)

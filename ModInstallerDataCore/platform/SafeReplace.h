@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <list>
+
 namespace Platform
 {
 /// A file whose writes go straight to the system, so that a failure keeps the system's reason: a buffered one that a
@@ -46,7 +48,7 @@ public:
     void SetModificationTime(const QDateTime& time) { modificationTime = time; }
     void SetAccessTime(const QDateTime& time) { accessTime = time; }
 
-    /// Does all of `Commit` that a full disk can fail. For files that belong together: flush each, then commit each.
+    /// Does all of `Commit` that a full disk can fail.
     void Flush();
     /// Flushes and closes the file, so that many replacements that wait for their commit hold no descriptors. A closed
     /// one no longer tells `RemoveUnfinishedReplacements` that its writer lives: see `IsIntact`.
@@ -56,12 +58,23 @@ public:
     void Commit();
 
 private:
+    friend void CommitTogether(std::list<FileReplacement>& replacements, const FilePath& folder);
+    void PutInPlace();
+
+    /// The name as given, which may be a link to `target`.
+    NativePath named;
     NativePath target;
     DirectFile file;
     QDateTime modificationTime;
     QDateTime accessTime;
     bool committed = false;
 };
+
+/// Puts replacements that belong together in place as one: a kill, a crash or a power cut at any instant leaves all
+/// the old files or all the new ones. Each is flushed, then a record of the renames to come is put in `folder`, and
+/// that record is the moment from which on the new files count: what a killed process left of them is put in place by
+/// `RemoveUnfinishedReplacements` of that folder. Every target must lie in `folder` or below it.
+void CommitTogether(std::list<FileReplacement>& replacements, const FilePath& folder);
 
 enum class Access
 {
@@ -79,6 +92,7 @@ void CopyFileOver(const FilePath& source, const FilePath& target);
 /// Moves a file, also to another file system. An existing target goes only once the new one is in place.
 void MoveFileOver(const FilePath& source, const FilePath& target);
 
-/// Removes the half-written files that a killed process left in the folder. Those of a live process stay.
+/// Removes the half-written files that a killed process left in the folder, once it has put in place those that a
+/// record of `CommitTogether` names. Those of a live process stay.
 void RemoveUnfinishedReplacements(const FilePath& folder, Depth depth = Depth::TopOnly);
 } // namespace Platform

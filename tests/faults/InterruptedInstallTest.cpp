@@ -8,11 +8,6 @@
 
 #include <QSet>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-
 /// KV4, because only it has every kind of step.
 class InterruptedInstall : public testing::Test, public TestInstall
 {
@@ -27,23 +22,6 @@ protected:
         RestoreGame(folder);
     }
 
-    /// Runs `work` in a child process that is killed before its step of that number. False when it ends first.
-    bool KilledAt(int fatalStep, const std::function<void()>& work) const
-    {
-        const pid_t child = ::fork();
-        if (child == 0)
-        {
-            const WriteStepWatch watch(
-                Location.Root, [&](const WriteStep&) { return fatalStep-- == 0 ? ::kill(::getpid(), SIGKILL) : 0; });
-            work();
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_TRUE(status == 0 || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << status;
-        return status != 0;
-    }
-
     /// Kills `work` at each of its steps in turn, each time with "one.k3" installed and "two.k3" selected.
     void ExpectToSurviveEveryKill(const std::function<void()>& work, int leastSteps)
     {
@@ -54,7 +32,7 @@ protected:
             Select({"one.k3"});
             ASSERT_EQ(Core.Pack(true), PackResult::Installed);
             Select({"two.k3"});
-            killed = KilledAt(step, work);
+            killed = KilledAtStep(Location.Root, step, work);
 
             EXPECT_NE(ReadGameFile(SampleGames::SkyFile), "") << "the game can read its archives at every instant";
             EXPECT_NE(ReadGameFile(SampleGames::HudFile, SampleGames::CommonArchive), "");

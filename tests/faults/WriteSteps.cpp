@@ -2,11 +2,15 @@
 
 #include <QFileInfo>
 
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <fcntl.h>
 #include <mutex>
 
@@ -141,4 +145,20 @@ extern "C"
             },
             [&] { return ::mkdirat(AT_FDCWD, path, mode); }));
     }
+}
+
+bool KilledAtStep(const QString& folder, int fatalStep, const std::function<void()>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        const WriteStepWatch watch(
+            folder, [&](const WriteStep&) { return fatalStep-- == 0 ? ::kill(::getpid(), SIGKILL) : 0; });
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(status == 0 || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << status;
+    return status != 0;
 }

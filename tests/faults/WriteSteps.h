@@ -40,3 +40,7 @@ public:
     ~WriteStepWatch();
     Q_DISABLE_COPY_MOVE(WriteStepWatch)
 };
+
+/// Runs `work` in a child process that is killed before its step of that number below `folder`. False when it ends
+/// first.
+bool KilledAtStep(const QString& folder, int fatalStep, const std::function<void()>& work);

@@ -31,6 +31,8 @@ const QString ListReady = "Packages loaded.";
 const QString SavesReady = "Saves loaded.";
 /// What fills a small disk; not part of the game.
 const QString FillerName = "filler.bin";
+/// The first row of the savegame list, within the window.
+constexpr QPoint FirstSnapshotRow(200, 118);
 
 int FromEnvironment(const char* name, int otherwise)
 {
@@ -230,6 +232,28 @@ protected:
         Screen.Press(window, NameConfirmKey());
     }
 
+    /// Writes the profile folder's two savegames anew, each large enough that a write-back takes a moment.
+    QMap<QString, QString> PlayOn(std::mt19937& bytes) const
+    {
+        for (const char* name : {"1.save", "2.save"})
+        {
+            QFile save(profile + name);
+            EXPECT_TRUE(save.open(QIODevice::WriteOnly));
+            save.write(Noise(4 * 1024 * 1024, bytes));
+        }
+        return FolderContents(profile);
+    }
+    void WriteBackFirstSnapshot() const
+    {
+        // The list takes a click only on a row that the pointer has entered.
+        Screen.Do({"mousemove", "--window", window, QString::number(FirstSnapshotRow.x()),
+                   QString::number(FirstSnapshotRow.y())});
+        QThread::msleep(300);
+        Screen.Click(window, FirstSnapshotRow);
+        QThread::msleep(700);
+        Answer();
+    }
+
     /// Ends the window as its user would, answering what it tells.
     void CloseAndAnswer(QProcess& program) const
     {
@@ -298,6 +322,9 @@ protected:
     QByteArray oldSettings;
     QByteArray savedSettings;
     QStringList snapshots;
+    /// The profile folder as the snapshot that is written back holds it, and as it is before each write-back.
+    QMap<QString, QString> stored;
+    QMap<QString, QString> played;
 };
 
 /// An operation that a kill interrupts, and what must hold after the kill. A round prepares it, starts a window with
@@ -416,6 +443,35 @@ const std::vector<KilledOperation>& KilledOperations::Operations()
                     EXPECT_THAT(after, testing::AnyOf(p.snapshots, QStringList(p.snapshots) << run));
                     p.snapshots = after;
                     EXPECT_EQ(FolderContents(p.profile), p.savegames);
+                },
+        },
+        {
+            .Name = "WriteBackLeavesTheProfileWhollyOldOrWhollyNew",
+            .Arguments = saves,
+            .Uninterrupted =
+                [saves](P& p) {
+                    std::mt19937 bytes(p.seed);
+                    p.stored = p.PlayOn(bytes);
+                    QProcess& program = p.Start(saves);
+                    p.Timed([&] { p.AddSnapshot("whole"); }, "Added new savegame file whole");
+                    p.played = p.PlayOn(bytes);
+                    const qint64 length = p.Timed([&] { p.WriteBackFirstSnapshot(); }, "Applied savegame file whole");
+                    p.CloseAndAnswer(program);
+                    EXPECT_EQ(FolderContents(p.profile), p.stored);
+                    return length;
+                },
+            .Prepare =
+                [](P& p) {
+                    std::mt19937 bytes(p.seed);
+                    p.PlayOn(bytes);
+                    EXPECT_EQ(p.PlayOn(bytes), p.played);
+                },
+            .Begin = [](P& p, const QString&) { p.WriteBackFirstSnapshot(); },
+            .Done = [](const QString&) { return "Applied savegame file whole"; },
+            .Check =
+                [saves](P& p, const QString&) {
+                    p.CloseAndAnswer(p.Start(saves));
+                    EXPECT_THAT(FolderContents(p.profile), testing::AnyOf(p.played, p.stored));
                 },
         },
     };

@@ -132,8 +132,7 @@ bool BackupSync::Download(const FtpAccount& account)
     // An edition that started meanwhile takes a closed download for one that a killed process left.
     if (!std::ranges::all_of(replacements, &Platform::FileReplacement::IsIntact))
         throw IoError("A downloaded file was removed before it was put in place.");
-    for (Platform::FileReplacement& replacement : replacements)
-        replacement.Commit();
+    Platform::CommitTogether(replacements, ModInstallerDataCore::Helpers::BaseDir());
 
     const QStringList kept = manifest.Names();
     for (const QString& name : local.keys())

@@ -226,7 +226,8 @@ void SavegameArchive::WriteBack(const SavesEntry& snapshot, const QString& profi
     CheckWriteBackSize(archive, snapshot, path);
     Platform::RemoveUnfinishedReplacements(profileFolder);
 
-    // The files of a savegame belong together, so all are extracted and checked before the first one is replaced.
+    // The files of a savegame belong together, so all are extracted and checked before they replace the old ones at
+    // once.
     std::list<Platform::FileReplacement> replacements;
     for (qsizetype i = 0; i < snapshot.Files.size(); ++i)
     {
@@ -250,7 +251,6 @@ void SavegameArchive::WriteBack(const SavesEntry& snapshot, const QString& profi
             throw WriteBackFailed(error, snapshot.Files[i]);
         }
     }
-    for (Platform::FileReplacement& replacement : replacements)
-        replacement.Commit();
+    Platform::CommitTogether(replacements, profileFolder);
     Logging::Write("Applied savegame file " + snapshot.Name);
 }

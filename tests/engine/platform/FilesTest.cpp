@@ -11,6 +11,7 @@
 
 #include <csignal>
 
+#include <sys/file.h>
 #include <unistd.h>
 
 using namespace Platform;
@@ -158,6 +159,55 @@ TEST(SafeReplace, AKillLeavesTheOldFileAndARemnantThatIsRemovedLater)
     RemoveUnfinishedReplacements(folder.Path());
     stillBeingWritten.Commit();
     EXPECT_EQ(ListFiles(Platform::NativePath(folder.Path())), QStringList({"other.xml", "settings.xml"}));
+}
+
+/// What `CommitTogether` leaves for the next start, and what a record from outside or a damaged one may do: it renames
+/// only an unfinished file beside a name below its own folder, and otherwise the clean-up goes on as without it.
+TEST(SafeReplace, ARecordOfRenamesIsFinishedLaterAndCanRenameOnlyUnfinishedFilesInItsFolder)
+{
+    const TestFolder outside;
+    outside.Write("victim", "kept");
+    const struct
+    {
+        QByteArray record;
+        QByteArray finished;
+    } rows[] = {
+        {R"([[".ModInstaller-1.unfinished","target.sav"]])", "new"},
+        {R"([[".ModInstaller-1.unfinished","../victim"]])", "old"},
+        {"[[\".ModInstaller-1.unfinished\",\"" + outside.Path("victim").toUtf8() + "\"]]", "old"},
+        {R"([["plain.sav","target.sav"]])", "old"},
+        {R"([["sub/.ModInstaller-1.unfinished","target.sav"]])", "old"},
+        {R"([[".ModInstaller-1.unfinished"]])", "old"},
+        {R"({"target.sav":".ModInstaller-1.unfinished"})", "old"},
+        {"[[\".ModInstaller-1.unfin", "old"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.record.constData());
+        const TestFolder folder;
+        folder.Write("target.sav", "old");
+        folder.Write("plain.sav", "plain");
+        folder.Write(".ModInstaller-1.unfinished", "new");
+        folder.Write("sub/.ModInstaller-1.unfinished", "new");
+        folder.Write(".ModInstaller-2.renames", row.record);
+        RemoveUnfinishedReplacements(folder.Path());
+        EXPECT_EQ(ListFiles(Platform::NativePath(folder.Path()), Depth::Recursive),
+                  QStringList({"plain.sav", "sub/.ModInstaller-1.unfinished", "target.sav"}));
+        EXPECT_EQ(folder.Read("target.sav"), row.finished);
+        EXPECT_EQ(folder.Read("plain.sav"), "plain");
+        EXPECT_EQ(outside.Read("victim"), "kept");
+    }
+
+    // One whose writer lives is left to it, with the files that it names.
+    const TestFolder folder;
+    folder.Write(".ModInstaller-1.unfinished", "new");
+    const QString record = folder.Write(".ModInstaller-2.renames", R"([[".ModInstaller-1.unfinished","target.sav"]])");
+    QFile held(record);
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+    RemoveUnfinishedReplacements(folder.Path());
+    EXPECT_EQ(ListFiles(Platform::NativePath(folder.Path())),
+              QStringList({".ModInstaller-1.unfinished", ".ModInstaller-2.renames"}));
 }
 
 TEST(SafeReplace, MovesAcrossFileSystemsWithTheModificationTime)

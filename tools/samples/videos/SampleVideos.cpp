@@ -12,12 +12,16 @@
 #include "tools/samples/videos/LivingPicture.h"
 #include "tools/samples/videos/VideoEncoder.h"
 
+#include <algorithm>
+
 namespace SampleGames
 {
 namespace
 {
 constexpr int LoopFrames = 6 * VideoFrameRate;
 constexpr QSize VideoSize(1600, 900);
+/// Each encoder holds some 350 MiB of frames ahead and behind, and the tests make videos in many processes at once.
+constexpr int MostEncodersAtOnce = 4;
 
 QByteArray VideoOf(const MenuScene& scene, quint32 seed)
 {
@@ -34,7 +38,7 @@ QByteArray VideoOf(const MenuScene& scene, quint32 seed)
 std::vector<QByteArray> VideosOf(const std::vector<MenuScene>& scenes)
 {
     std::vector<QByteArray> videos(scenes.size());
-    Platform::ParallelFor(std::ssize(scenes), Platform::ProcessorCount(),
+    Platform::ParallelFor(std::ssize(scenes), std::min(Platform::ProcessorCount(), MostEncodersAtOnce),
                           [&](qsizetype i) { videos[i] = VideoOf(scenes[i], static_cast<quint32>(i)); });
     return videos;
 }

@@ -25,6 +25,9 @@ Owned<AVCodecContext> OpenEncoder(const QImage& sample)
     codec->time_base = {1, VideoFrameRate};
     codec->framerate = {VideoFrameRate, 1};
     codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    // The videos are made side by side, so one thread each: the encoder's own threads each hold frames of their own,
+    // and with as many as the machine has cores, making a game's videos took 9 GiB.
+    codec->thread_count = 1;
     if (!alpha)
     {
         // The window decodes a frame of its background every few dozen milliseconds for as long as it is open, so the

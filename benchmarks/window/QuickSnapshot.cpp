@@ -13,6 +13,8 @@
 #include <QQuickItem>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int ProfileFiles = 4;
@@ -45,6 +47,7 @@ KORVATH_BENCHMARK(QuickSnapshot, 1)
         if (Ui::Tag(button) == "kvo")
             quickButton = button;
     Bench::Require(quickButton, "KVO has a quick button");
+    qint64 longest = 0;
     for ([[maybe_unused]] auto round : state)
     {
         const FrameGaps gaps(window);
@@ -54,9 +57,13 @@ KORVATH_BENCHMARK(QuickSnapshot, 1)
                                   driver.TextOf("dialogDesc") == Languages::GetString(Text::QuickSaveStored);
                        }),
                        "the snapshot is stored");
+        longest = std::max(longest, gaps.Longest());
         Bench::Require(Platform::FileSize(game.Program.Path("ModInstallerSavesKVO.bin")) > ProfileFiles * FileSize,
                        "the snapshot holds the files");
-        Bench::AtMost("start-up window: longest time without a frame while a quick snapshot stores 200 MiB",
-                      double(gaps.Longest()), 250, "ms");
+        // The next round begins at the tiles again.
+        driver.Click("dialogBtn1");
+        Bench::Require(WaitUntil([&] { return !driver.IsVisible("dialog"); }), "the message closes");
     }
+    Bench::AtMost("start-up window: longest time without a frame while a quick snapshot stores 200 MiB",
+                  double(longest), 250, "ms");
 }
